@@ -4,6 +4,7 @@
 
 #include "app/TMoreGames.h"
 #include "audio/TSongManager.h"
+#include "core/FrameLoop.h"
 #include "core/Screen.h"
 #include "core/TDeltaTime.h"
 #include "core/TMouse.h"
@@ -30,14 +31,7 @@ void TGame::start() {
 }
 
 void TGame::update() {
-    if (fadeAlpha < fadeTarget) {
-        fadeAlpha += 0.05f * delta;
-        if (fadeAlpha > fadeTarget) fadeAlpha = fadeTarget;
-    }
-    if (fadeAlpha > fadeTarget) {
-        fadeAlpha -= 0.05f * delta;
-        if (fadeAlpha < fadeTarget) fadeAlpha = fadeTarget;
-    }
+    moveToward(fadeAlpha, fadeTarget, 0.05f);
 }
 
 void TGame::draw() {
@@ -56,14 +50,10 @@ void TGame::mainLoop() {
         delta = deltatime->CurrDelta();
     }
     while (quit == 0) {
-        platform::cls();
-        deltatime->Update();
-        delta = deltatime->CurrDelta();
-        mouse->fetchState();
+        beginFrameAndPollMouse();
         update();
         draw();
-        mouse->Draw();
-        platform::flip();
+        endFrame();
         if (platform::keyHits(platform::Key::Escape) > 0) quit = 1;
         if (fadeAlpha == 1 && fadeTarget == 1 && fadeAction == 0) quit = 1;
         globalMusicUpdate();

@@ -142,6 +142,12 @@ int keyHits(Key key) {
     return hits;
 }
 
+void forgetHits() {
+    auto& in = internal::input();
+    in.leftHits = 0;
+    std::fill(std::begin(in.keyHits), std::end(in.keyHits), 0);
+}
+
 void flushInput() {
     auto& in = internal::input();
     in.leftHits = 0;

@@ -22,5 +22,7 @@ int leftHits();
 int keyHits(Key key);
 // Forgets pending hits and the held state (used when a screen must not see an earlier click).
 void flushInput();
+// Forgets pending clicks and key hits only; the pointer and a held button stay (a screen entered).
+void forgetHits();
 
 } // namespace platform

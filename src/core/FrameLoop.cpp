@@ -1,0 +1,39 @@
+// The shared steps of every screen's frame.
+#include "core/FrameLoop.h"
+
+#include "core/TDeltaTime.h"
+#include "core/TMouse.h"
+#include "platform/Draw.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+
+void enterScreen() {
+    platform::forgetHits();
+}
+
+void beginFrame() {
+    platform::cls();
+    deltatime->Update();
+    delta = deltatime->CurrDelta();
+}
+
+void beginFrameAndPollMouse() {
+    beginFrame();
+    mouse->fetchState();
+}
+
+void endFrame() {
+    mouse->Draw();
+    platform::flip();
+}
+
+void moveToward(float& value, float target, float rate) {
+    if (value < target) {
+        value += rate * delta;
+        if (value > target) value = target;
+    }
+    if (value > target) {
+        value -= rate * delta;
+        if (value < target) value = target;
+    }
+}
