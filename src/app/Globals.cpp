@@ -20,10 +20,6 @@
 
 #include <cstdio>
 
-platform::ImageFontPtr font;
-platform::ImageFontPtr titleFont;
-platform::ImageFontPtr loadingFont;
-
 namespace {
 
 platform::ImageFontPtr loadGameFont(int size) {

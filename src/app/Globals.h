@@ -2,12 +2,7 @@
 // declared beside its type; this is the one place that lists and creates them all.
 #pragma once
 
-#include "platform/Font.h"
-
-// The three image fonts made from the game's TrueType file.
-extern platform::ImageFontPtr font;        // 14 px
-extern platform::ImageFontPtr titleFont;   // 20 px
-extern platform::ImageFontPtr loadingFont; // 36 px
+#include "core/Fonts.h"
 
 // Creates every global object in the start-up order. The fonts are the only ones that load
 // anything; every other object is made with its default constructor.

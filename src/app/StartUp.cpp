@@ -20,6 +20,7 @@
 #include "platform/Graphics.h"
 #include "platform/Random.h"
 #include "platform/System.h"
+#include "play/BoardWindows.h"
 #include "play/TPuzzelGame.h"
 #include "play/TSpark.h"
 #include "storage/TProfileManager.h"
@@ -83,6 +84,18 @@ void openGraphics(int fullScreen) {
     platform::showSystemCursor(false);
 }
 
+namespace {
+
+// The board reaches the windows it opens over itself, and the saved game, through these.
+void connectBoardWindows() {
+    boardWindows.confirmSortUp = [] {
+        messageWindow->setMessage(0);
+        return messageWindow->mainLoop() != 0;
+    };
+}
+
+} // namespace
+
 void loadAll() {
     mouse->loadCursor("gfx/kursor.png", 1, 1);
     game->setup();
@@ -98,6 +111,7 @@ void loadAll() {
     zegar = stworzZegar(screenX / 2, 380);
     messageWindow->setup();
     globalSnd->load();
+    connectBoardWindows();
 }
 
 void startGame() {

@@ -1,4 +1,82 @@
-// The modal message window (being built).
+// The confirmation window's loop and drawing.
 #include "app/TMessageWindow.h"
 
+#include "audio/TGlobalSnd.h"
+#include "core/FrameLoop.h"
+#include "core/Fonts.h"
+#include "core/TMouse.h"
+#include "gui/ButtonFactory.h"
+#include "gui/JustifiedText.h"
+#include "gui/MultiDraw.h"
+#include "platform/Draw.h"
+#include "play/TPuzzelGame.h"
+
 std::shared_ptr<TMessageWindow> messageWindow;
+
+void TMessageWindow::setup() {
+    menu = std::make_shared<TMenu>();
+    windowImage = FLoadImage(std::string("gfx/gui/messageWindow.png"));
+    windowX = 200;
+    windowY = 200;
+    menu->AddItem(CreateAnimButton(1, std::string("gfx/gui/ustawienia/ok.png"), {0, 1},
+                                   CreateDim(static_cast<float>(windowX + 280), static_cast<float>(windowY + 135),
+                                             0, 0, 0, 1, 1, 0),
+                                   1));
+    menu->AddItem(CreateAnimButton(2, std::string("gfx/gui/p_cancel.png"), {0, 1},
+                                   CreateDim(static_cast<float>(windowX + 90), static_cast<float>(windowY + 135),
+                                             0, 0, 0, 1, 1, 0),
+                                   1));
+}
+
+void TMessageWindow::setMessage(int) {
+    message = "Are you sure you want to sort up puzzels ?";
+}
+
+void TMessageWindow::setupLoop() {
+    quit = 0;
+    windowAlpha = 0;
+    alphaTarget = 1.0f;
+    result = 0;
+    if (globalSnd) globalSnd->bad();
+}
+
+int TMessageWindow::mainLoop() {
+    ScreenVisit visit("message window");
+    setupLoop();
+    while (quit == 0) {
+        beginFrame();
+        // Polled before this frame's mouse poll: the buttons see the previous frame's mouse.
+        const int code = menu ? menu->State() : 0;
+        update();
+        mouse->fetchState();
+        draw();
+        endFrame();
+        if (code == 1) {
+            alphaTarget = 0;
+            result = 1;
+        } else if (code == 2) {
+            alphaTarget = 0;
+            result = 0;
+        }
+        if (alphaTarget == 0 && windowAlpha == 0) quit = 1;
+    }
+    return result;
+}
+
+void TMessageWindow::update() {
+    moveToward(windowAlpha, alphaTarget, 0.05f);
+}
+
+void TMessageWindow::draw() {
+    platform::setAlpha(1.0f);
+    platform::setColour(255, 255, 255);
+    platform::setScale(1, 1);
+    if (puzzelGame) puzzelGame->draw();
+    platform::setScale(1, 1);
+    platform::setAlpha(windowAlpha);
+    platform::setColour(255, 255, 255);
+    platform::drawImage(windowImage, static_cast<float>(windowX), static_cast<float>(windowY));
+    platform::setImageFont(font);
+    drawSpecText(message, windowX + 50, windowY + 50, 325.0f, "JUSTIFY", -1.0f, nullptr, 1);
+    if (menu) menu->Draw(1.0f);
+}

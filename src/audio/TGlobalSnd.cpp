@@ -28,7 +28,9 @@ void TGlobalSnd::load() {
 
 platform::ChannelPtr TGlobalSnd::play(int index, const platform::ChannelPtr& channel, int restart) {
     if (index < 0 || index >= tableSize || !sounds[static_cast<size_t>(index)]) return nullptr;
-    return playSound2(sounds[static_cast<size_t>(index)], channel, restart);
+    auto playing = playSound2(sounds[static_cast<size_t>(index)], channel, restart);
+    if (playing && playing != channel) ++started[static_cast<size_t>(index)];
+    return playing;
 }
 
 void TGlobalSnd::click() {

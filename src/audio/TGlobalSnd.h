@@ -10,6 +10,8 @@ class TGlobalSnd {
   public:
     static constexpr int tableSize = 35;
     std::array<platform::SoundPtr, tableSize> sounds;
+    // How often each effect started playing this run (tests listen through it).
+    std::array<int, tableSize> started{};
 
     void load();
     // Null when the table has no sound at `index`.

@@ -7,8 +7,25 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 
+namespace {
+const char* runningScreen = "";
+} // namespace
+
 void enterScreen() {
     platform::forgetHits();
+}
+
+ScreenVisit::ScreenVisit(const char* name) : previous_(runningScreen) {
+    runningScreen = name;
+    enterScreen();
+}
+
+ScreenVisit::~ScreenVisit() {
+    runningScreen = previous_;
+}
+
+const char* currentScreen() {
+    return runningScreen;
 }
 
 void beginFrame() {

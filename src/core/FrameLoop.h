@@ -7,6 +7,21 @@
 // Forgets key hits and clicks made before the screen was entered; the pointer position and a held
 // button stay as they are.
 void enterScreen();
+// Marks the screen whose loop runs while it lives (the test harness names it in its state dump) and
+// forgets the hits made before the screen was entered.
+class ScreenVisit {
+  public:
+    explicit ScreenVisit(const char* name);
+    ~ScreenVisit();
+    ScreenVisit(const ScreenVisit&) = delete;
+    ScreenVisit& operator=(const ScreenVisit&) = delete;
+
+  private:
+    const char* previous_;
+};
+// The screen whose loop runs now ("" before the first).
+const char* currentScreen();
+
 // Clears the canvas and advances the frame clock, setting `delta`.
 void beginFrame();
 // beginFrame, then polls the mouse: the start of every screen's frame but the message window's.

@@ -48,7 +48,7 @@ class PieceTest : public ::testing::Test {
 
 TEST_F(PieceTest, HoverIsStrictInsideTheImage) {
     auto p = makePiece(100, 50, 40, 30);
-    board->boardItems = {p};
+    board->boardItems.assignPieces({p});
     const struct {
         int x, y, over;
     } cases[] = {{100, 60, 0}, {101, 60, 1}, {139, 60, 1}, {140, 60, 0}, {120, 50, 0},
@@ -65,7 +65,7 @@ TEST_F(PieceTest, OnlyThePieceDrawnOnTopHovers) {
     auto above = makePiece(120, 120, 50, 50);
     below->drawOrder = 0;
     above->drawOrder = 1;
-    board->boardItems = {below, above};
+    board->boardItems.assignPieces({below, above});
     place(130, 130);
     below->update(1, 0, 0);
     above->update(1, 0, 0);
@@ -80,7 +80,7 @@ TEST_F(PieceTest, OnlyThePieceDrawnOnTopHovers) {
 TEST_F(PieceTest, PickingLiftsThePieceAndClearsEveryHint) {
     auto p = makePiece(10, 10, 20, 20);
     auto other = makePiece(300, 300, 20, 20);
-    board->boardItems = {p, other};
+    board->boardItems.assignPieces({p, other});
     board->allPieces = {p, other};
     p->hint = 1;
     other->hint = 1;
@@ -93,7 +93,7 @@ TEST_F(PieceTest, PickingLiftsThePieceAndClearsEveryHint) {
     EXPECT_EQ(other->hint, 0);
     EXPECT_EQ(p->pulse, 255.0f);
     // A hit beside the piece picks nothing.
-    board->held.reset();
+    board->held = nullptr;
     place(5, 5, true);
     p->update(1, 0, 0);
     EXPECT_EQ(p->picked, 0);

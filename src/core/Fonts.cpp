@@ -1,0 +1,6 @@
+// The image fonts, created at start-up.
+#include "core/Fonts.h"
+
+platform::ImageFontPtr font;
+platform::ImageFontPtr titleFont;
+platform::ImageFontPtr loadingFont;
