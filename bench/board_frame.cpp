@@ -1,0 +1,129 @@
+// Processor time of one board frame (update, draw and present) on the 80-piece set: scattered, in one
+// resting group, and that group carried. Prints the median over many frames and how many such frames
+// fit in the 60 Hz budget of 16.7 ms. Run it with the software renderer for a figure that does not
+// depend on a graphics card:
+//
+//   SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy bench_board_frame [--frames N]
+//
+// The pictures come from the data tree (TESSARO_DATA, or the one the build generates).
+#include "app/Globals.h"
+#include "app/StartUp.h"
+#include "core/FrameLoop.h"
+#include "core/Screen.h"
+#include "core/TDeltaTime.h"
+#include "core/TMouse.h"
+#include "core/Trace.h"
+#include "cutting/TKreatorKlockow.h"
+#include "platform/Audio.h"
+#include "platform/Files.h"
+#include "platform/Graphics.h"
+#include "platform/Headless.h"
+#include "platform/Random.h"
+#include "play/TPuzzelGame.h"
+#include "play/TSpark.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace {
+
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// The median processor time of `frames` board frames, each as the board's loop runs it.
+double measure(int frames) {
+    std::vector<double> samples;
+    for (int i = 0; i < frames; ++i) {
+        // The pointer wanders so that hover tests and highlights change from frame to frame.
+        platform::headless::queueMouseMove(200 + (i * 7) % 400, 150 + (i * 5) % 300);
+        const double start = cpuMs();
+        beginFrameAndPollMouse();
+        puzzelGame->update();
+        puzzelGame->toolbar->State();
+        puzzelGame->infoMenu->State();
+        puzzelGame->draw();
+        endFrame();
+        samples.push_back(cpuMs() - start);
+    }
+    return median(samples);
+}
+
+void report(const char* what, double ms) {
+    std::printf("%-34s %8.3f ms %10.1f\n", what, ms, (1000.0 / 60.0) / ms);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int frames = 600;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--frames" && i + 1 < argc) frames = std::max(1, std::atoi(argv[++i]));
+    }
+    const char* env = std::getenv("TESSARO_DATA");
+    const std::string root = env && *env ? env : TESSARO_DATA_PATH;
+    if (!platform::setCurrentFolder(root) || platform::fileType("gfx/puzzle/obr2.jpg") != platform::fileFile) {
+        std::fprintf(stderr, "bench_board_frame: no data tree at %s; build the data_tree target or set "
+                             "TESSARO_DATA.\n", root.c_str());
+        return 2;
+    }
+    // No waiting for the display: every frame is measured, not the pacing.
+    platform::headless::useVirtualClock(true);
+    if (!platform::openGraphics(800, 600, false)) return 1;
+    platform::openAudio();
+    createGlobals();
+    screenX = 800;
+    screenY = 600;
+    deltatime->SetFPS(60);
+    setTraceEnabled(false);
+    loadAll();
+
+    auto pixmap = platform::loadPixmap("gfx/puzzle/obr2.jpg");
+    kreatorKlockow->style = 4;
+    kreatorKlockow->createGrid(10, 8, static_cast<float>(pixmap->width()), static_cast<float>(pixmap->height()),
+                               0, 0);
+    auto linesA = kreatorKlockow->drawOn(pixmap->width(), pixmap->height());
+    auto size = kreatorKlockow->getWH();
+    auto linesB = kreatorKlockow->drawOn(pixmap->width(), pixmap->height());
+    auto& board = *puzzelGame;
+    board.startNewGame("gfx/puzzle/obr2.jpg", linesA, linesB, size->x, size->y);
+    board.setLoop();
+    board.fadeAlpha = 0;
+
+    std::printf("Board frame, 80 pieces, renderer %s, median of %d frames (processor time)\n\n",
+                platform::rendererName().c_str(), frames);
+    std::printf("%-34s %11s %10s\n", "board", "frame", "budget/frame");
+    report("scattered", measure(frames));
+
+    // Every piece in one group at the centre, play going on.
+    const auto first = board.allPieces.front();
+    for (const auto& p : board.allPieces) {
+        p->x = p->homeX + 80;
+        p->y = p->homeY + 60;
+    }
+    for (size_t i = 1; i < board.allPieces.size(); ++i) {
+        board.held = board.allPieces[i];
+        board._upuscPuzel();
+    }
+    board.state = "GRA";
+    board.pictureAlpha = board.pictureAlphaTarget = 0;
+    SparkList.clear();
+    report("one group, resting", measure(frames));
+    const auto group = board._wGrupie(*first);
+    board.setPuzzel(group);
+    board.dragMode = 1;
+    platform::headless::queueMouseDown();
+    report("one group, carried", measure(frames));
+    return 0;
+}
