@@ -88,6 +88,7 @@ namespace {
 
 // The board reaches the windows it opens over itself, and the saved game, through these.
 void connectBoardWindows() {
+    boardWindows.openSettings = [] { settings->start(1); };
     boardWindows.confirmSortUp = [] {
         messageWindow->setMessage(0);
         return messageWindow->mainLoop() != 0;

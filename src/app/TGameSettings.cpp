@@ -75,3 +75,13 @@ void TGameSettings::setup() {
     options->musicVol = editMusicLevel / 10.0f;
     options->soundVol = editSoundLevel / 10.0f;
 }
+
+// The window itself comes with the settings-window work; until then it closes at once.
+void TGameSettings::start(int newMode) {
+    mode = newMode;
+}
+
+void TGameSettings::switchScreen() {
+    editFullScreen = editFullScreen ? 0 : 1;
+    openGraphics(editFullScreen);
+}

@@ -21,6 +21,10 @@ class TGameSettings {
     // file is written with the defaults, a damaged one is reported and left alone.
     void Load();
     void setup();
+    // Runs the window over the main menu (mode 0) or the board (mode 1) until it has faded out.
+    void start(int mode);
+    // Switches between window and full screen at once, on the same window.
+    void switchScreen();
     // Writes the stored values; false (after telling the player) when they could not be written.
     bool save();
     void stworzOpcje();

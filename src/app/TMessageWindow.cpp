@@ -41,7 +41,7 @@ void TMessageWindow::setupLoop() {
 }
 
 int TMessageWindow::mainLoop() {
-    ScreenVisit visit("message window");
+    ScreenScope screen("message window");
     setupLoop();
     while (quit == 0) {
         beginFrame();

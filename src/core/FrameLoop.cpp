@@ -15,12 +15,12 @@ void enterScreen() {
     platform::forgetHits();
 }
 
-ScreenVisit::ScreenVisit(const char* name) : previous_(runningScreen) {
+ScreenScope::ScreenScope(const char* name) : previous_(runningScreen) {
     runningScreen = name;
     enterScreen();
 }
 
-ScreenVisit::~ScreenVisit() {
+ScreenScope::~ScreenScope() {
     runningScreen = previous_;
 }
 

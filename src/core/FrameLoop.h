@@ -9,12 +9,12 @@
 void enterScreen();
 // Marks the screen whose loop runs while it lives (the test harness names it in its state dump) and
 // forgets the hits made before the screen was entered.
-class ScreenVisit {
+class ScreenScope {
   public:
-    explicit ScreenVisit(const char* name);
-    ~ScreenVisit();
-    ScreenVisit(const ScreenVisit&) = delete;
-    ScreenVisit& operator=(const ScreenVisit&) = delete;
+    explicit ScreenScope(const char* name);
+    ~ScreenScope();
+    ScreenScope(const ScreenScope&) = delete;
+    ScreenScope& operator=(const ScreenScope&) = delete;
 
   private:
     const char* previous_;

@@ -121,7 +121,7 @@ void TPuzzelGame::setLoop() {
 }
 
 void TPuzzelGame::mainLoop() {
-    ScreenVisit visit("board");
+    ScreenScope screen("board");
     setLoop();
     while (quit == 0) {
         beginFrameAndPollMouse();
