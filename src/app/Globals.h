@@ -9,6 +9,6 @@ extern platform::ImageFontPtr font;        // 14 px
 extern platform::ImageFontPtr titleFont;   // 20 px
 extern platform::ImageFontPtr loadingFont; // 36 px
 
-// Creates every global object in the start-up order. The fonts are the only ones that load
-// anything; every other object is made with its default constructor.
+// Creates every global object in the start-up order, replacing any made before. The fonts are the
+// only ones that load anything; every other object is made with its default constructor.
 void createGlobals();

@@ -44,19 +44,22 @@ void TGame::draw() {
 }
 
 void TGame::mainLoop() {
-    // Warm-up: the first real frame measures only the time since here, not since start-up.
-    for (int i = 0; i < 11; ++i) {
-        deltatime->Update();
-        delta = deltatime->CurrDelta();
-    }
-    while (quit == 0) {
-        beginFrameAndPollMouse();
-        update();
-        draw();
-        endFrame();
-        if (platform::keyHits(platform::Key::Escape) > 0) quit = 1;
-        if (fadeAlpha == 1 && fadeTarget == 1 && fadeAction == 0) quit = 1;
-        globalMusicUpdate();
+    {
+        const ScreenScope screen("menu");
+        // Warm-up: the first real frame measures only the time since here, not since start-up.
+        for (int i = 0; i < 11; ++i) {
+            deltatime->Update();
+            delta = deltatime->CurrDelta();
+        }
+        while (quit == 0) {
+            beginFrameAndPollMouse();
+            update();
+            draw();
+            endFrame();
+            if (platform::keyHits(platform::Key::Escape) > 0) quit = 1;
+            if (fadeAlpha == 1 && fadeTarget == 1 && fadeAction == 0) quit = 1;
+            globalMusicUpdate();
+        }
     }
     moreGames();
 }

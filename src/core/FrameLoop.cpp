@@ -3,12 +3,41 @@
 
 #include "core/TDeltaTime.h"
 #include "core/TMouse.h"
+#include "core/TZegar.h"
 #include "platform/Draw.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 
+namespace {
+
+std::vector<std::string>& screens() {
+    static std::vector<std::string> names;
+    return names;
+}
+
+} // namespace
+
 void enterScreen() {
+    // Events still waiting in the system belong to the screen before too.
+    platform::pumpEvents();
     platform::forgetHits();
+}
+
+ScreenScope::ScreenScope(std::string name) {
+    enterScreen(); // first: the pump may throw (the window closed), and nothing is pushed then
+    screens().push_back(std::move(name));
+}
+
+ScreenScope::~ScreenScope() {
+    screens().pop_back();
+}
+
+const std::vector<std::string>& runningScreens() {
+    return screens();
+}
+
+std::string currentScreen() {
+    return screens().empty() ? std::string() : screens().back();
 }
 
 void beginFrame() {
@@ -25,6 +54,11 @@ void beginFrameAndPollMouse() {
 void endFrame() {
     mouse->Draw();
     platform::flip();
+}
+
+void restartClocks() {
+    if (deltatime) deltatime->Restart();
+    if (zegar) zegar->restart();
 }
 
 void moveToward(float& value, float target, float rate) {

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Runs the real game in a real window under Xvfb and drives it with xdotool: the window must appear
-# with its title at 800 x 600, take mouse and keys, and leave cleanly on Escape.
+# with its title at 800 x 600, take mouse and keys, and leave cleanly on Escape. Then, with no data tree
+# to be found, the game must say so in a message box before any window of its own opens.
 # Arguments: <build dir> <source dir> <data dir>
 set -uo pipefail
 build=$1
 data=$3
-game="$build/tessaro"
+game="$(cd "$build" && pwd)/tessaro"
 
-for tool in xvfb-run xdotool; do
+for tool in xvfb-run xdotool xwininfo; do
     if ! command -v "$tool" >/dev/null; then
         echo "skipped: $tool is not installed"
         exit 0
@@ -68,5 +69,55 @@ if [ "$status" -ne 0 ]; then
     exit 1
 fi
 [ -d "$HOME/Library/Preferences/.tessaroPuzzleGame/data" ] || { echo "FAIL: no per-user folder"; exit 1; }
-echo "PASS"
+echo "PASS: the window"
+SCRIPT
+[ $? -eq 0 ] || exit 1
+
+# No data tree anywhere the game looks: not named, not beside the program, not in the current folder.
+nowhere=$(mktemp -d)
+trap 'rm -rf "$home" "$nowhere"' EXIT
+cd "$nowhere"
+export TESSARO_DATA=""
+xvfb-run -a -s "-screen 0 1024x768x24" bash -s "$game" <<'SCRIPT'
+set -u
+game=$1
+"$game" >"$HOME/missing.log" 2>&1 &
+pid=$!
+box=""
+for _ in $(seq 1 100); do
+    # The box is a bare top-level window that xdotool's search does not list.
+    box=$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Tessaro Puzzle Game".*/\1/p' | head -n 1)
+    [ -n "$box" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.2
+done
+if [ -z "$box" ]; then
+    echo "FAIL: no message box appeared for the missing data tree"
+    cat "$HOME/missing.log"
+    kill "$pid" 2>/dev/null
+    exit 1
+fi
+geometry=$(xdotool getwindowgeometry "$box" | sed -n 's/.*Geometry: //p')
+echo "message box $box geometry $geometry"
+sleep 0.5
+xdotool key --window "$box" Return
+for _ in $(seq 1 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.2
+done
+if kill -0 "$pid" 2>/dev/null; then
+    echo "FAIL: the game did not end when its message box was closed"
+    kill "$pid"
+    exit 1
+fi
+wait "$pid"
+status=$?
+cat "$HOME/missing.log"
+if [ "$status" -ne 1 ]; then
+    echo "FAIL: the game ended with status $status, expected 1"
+    exit 1
+fi
+grep -q "data folder (gfx/, sfx/, dane/) was not found" "$HOME/missing.log" ||
+    { echo "FAIL: the message is not on stderr too"; exit 1; }
+echo "PASS: the message box for a missing data tree"
 SCRIPT
