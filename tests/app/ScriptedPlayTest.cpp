@@ -39,6 +39,7 @@ TEST(ScriptedPlay, ADragFeedsOneStepAFrameAndAHoldKeepsTheButtonDown) {
     Script script;
     script.when(onScreen("menu")).drag({100, 100}, {300, 200}, 4).hold(100).key(Key::Escape);
     GameRun run(script);
+    run.capture(6, "menu-drag"); // to look at: the cursor halfway, at (200, 150)
     const std::vector<Seen> seen = menuMouse(run);
 
     const std::vector<Seen> drag = {
