@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the storage fuzz targets with clang in <build dir>/fuzz and runs each for a fixed number of
 # inputs from a fixed seed, starting from the checked-in corpus every time (new inputs go to a
-# temporary folder that is removed afterwards), so that every run does the same work with the same
-# result. FUZZ_RUNS and FUZZ_SEED change the amount and the seed. Skipped with a message when clang or
+# temporary folder that is removed afterwards), so that every run does the same work from the same
+# start. FUZZ_RUNS and FUZZ_SEED change the amount and the seed. Skipped with a message when clang or
 # its fuzzer runtime is missing.
 # Usage: fuzz_short.sh <build dir> <source dir> [<data dir>]
 set -euo pipefail
@@ -35,7 +35,8 @@ cmake --build "$fuzz" -j2
 # and the checks stay the same.
 export ASAN_OPTIONS="max_malloc_fill_size=0:quarantine_size_mb=16:malloc_context_size=4${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 # The targets trace comparisons, pointer comparisons among them: with the addresses randomised, the
-# same seed would still take other paths from run to run.
+# same seed would take other paths from run to run. (Heap addresses can still move a little with the
+# length of the environment, so the XML target's figures may differ slightly between callers.)
 fixed=()
 if setarch "$(uname -m)" -R true 2>/dev/null; then
     fixed=(setarch "$(uname -m)" -R)
