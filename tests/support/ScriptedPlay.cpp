@@ -128,6 +128,13 @@ Script& Script::then(std::function<void()> action) {
     return *this;
 }
 
+Script& Script::follow(std::function<Script()> make) {
+    Step step{"a script made during the run", nullptr};
+    step.expand = [make = std::move(make)] { return make().steps(); };
+    steps_.push_back(std::move(step));
+    return *this;
+}
+
 Script& Script::finish() {
     steps_.push_back({"finish", [](const When&) -> Progress { throw StopRun{true, "", dumpGameState()}; }});
     return *this;
@@ -142,6 +149,12 @@ class Player {
 
     void frame(long frame) {
         while (index_ < steps_.size()) {
+            if (steps_[index_].expand) {
+                std::vector<Script::Step> more = steps_[index_].expand();
+                steps_.erase(steps_.begin() + static_cast<long>(index_));
+                steps_.insert(steps_.begin() + static_cast<long>(index_), more.begin(), more.end());
+                continue;
+            }
             const Script::Step& step = steps_[index_];
             const int now = platform::millisecs();
             if (fresh_) {
@@ -170,7 +183,7 @@ class Player {
     }
 
   private:
-    const std::vector<Script::Step>& steps_;
+    std::vector<Script::Step> steps_;
     size_t index_ = 0;
     bool fresh_ = true;
     long startFrame_ = 0;

@@ -59,6 +59,9 @@ class Script {
 
     // Anything else at this point of the script (a check, a change to the game); takes no frame.
     Script& then(std::function<void()> action);
+    // Plays, from here, the steps of a script made at this point of the run: for input that depends on
+    // what the game shows by then (where the pieces of a freshly cut puzzle lie, say).
+    Script& follow(std::function<Script()> make);
     // Ends the run here, as passed, whatever the game is doing.
     Script& finish();
 
@@ -74,6 +77,8 @@ class Script {
         std::string what;
         std::function<Progress(const When&)> run;
         long budget = 0; // frames it may wait; 0 for no limit of its own
+        // When set, the step is replaced by these steps when it is reached.
+        std::function<std::vector<Step>()> expand = nullptr;
     };
     const std::vector<Step>& steps() const { return steps_; }
 

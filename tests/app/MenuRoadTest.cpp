@@ -1,0 +1,215 @@
+// The main menu and the picture-set selection through the real game from start-up on, with scripted
+// input: the whole road of a puzzle, cancelling, every picture set, the slide-in and the fades.
+#include "Headless.h"
+#include "ScriptedPlay.h"
+#include "SolvePlan.h"
+
+#include "app/TGame.h"
+#include "app/TWyborZestawu.h"
+#include "core/FrameLoop.h"
+#include "core/TMouse.h"
+#include "cutting/TKreatorKlockow.h"
+#include "platform/Graphics.h"
+#include "play/TPuzzelGame.h"
+
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+using platform::Key;
+
+namespace {
+
+constexpr Point playButton{400, 335}, quitButton{400, 495}, cancelButton{400, 555};
+// Centres of the four thumbnails, in the screen's order.
+constexpr Point thumbnails[] = {{210, 210}, {590, 210}, {210, 420}, {590, 420}};
+
+Condition buttonsArrived() {
+    return {"the menu's buttons in place", [] { return game->slideX[4] == 325 && game->slideAlpha[0] == 0; }};
+}
+Condition menuFadedIn() {
+    return {"the menu faded in", [] { return currentScreen() == "menu" && game->fadeAlpha == 0; }};
+}
+Condition selectionFadedIn() {
+    return {"the selection faded in", [] { return currentScreen() == "picture sets" && wyborZestawu->fadeAlpha == 0; }};
+}
+Condition boardState(const std::string& state) {
+    return {"the board in " + state, [state] { return currentScreen() == "board" && puzzelGame->state == state; }};
+}
+
+// Where the Play button leads: the selection, faded in.
+Script& toSelection(Script& s) {
+    return s.when(buttonsArrived()).when(menuFadedIn()).click(playButton).when(selectionFadedIn());
+}
+
+TEST(MenuRoad, APuzzleFromStartUpToQuit) {
+    TempHome home;
+    Script s;
+    toSelection(s).click(thumbnails[0]);
+    s.when(boardState("GRA")).afterFrames(25).follow([] {
+        const auto moves = planSolve(*puzzelGame);
+        EXPECT_EQ(moves.size(), 12u) << "no plan found for this scatter";
+        return solveScript(moves);
+    });
+    s.when(boardState("WININFO"), 800).afterFrames(100).click({400, 435}); // OK
+    s.when(menuFadedIn()).click(quitButton);
+    GameRun run(s);
+    run.budget(4000);
+    const RunResult result = run.play();
+    ASSERT_TRUE(result.passed());
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(game->quit, 1);
+}
+
+TEST(MenuRoad, CancelFadesTheMenuBackInOverTwentyFramesWithoutAPuzzle) {
+    TempHome home;
+    Script s;
+    toSelection(s).click(cancelButton);
+    std::vector<float> fades; // the menu's fade, frame by frame, once it is back
+    s.when({"back in the menu", [] { return currentScreen() == "menu"; }}).afterFrames(30).key(Key::Escape);
+    GameRun run(s);
+    bool boardSeen = false;
+    run.onFrame([&](long) {
+        boardSeen = boardSeen || currentScreen() == "board";
+        if (currentScreen() == "menu" && game->fadeTarget == 0 && game->fadeAlpha > 0) fades.push_back(game->fadeAlpha);
+    });
+    ASSERT_TRUE(run.play().passed());
+    EXPECT_FALSE(boardSeen);
+    ASSERT_FALSE(fades.empty());
+    EXPECT_NEAR(fades.front(), 0.95f, 0.0011f); // from black, one step of 0.05 x delta (16 or 17 ms)
+    EXPECT_NEAR(fades.size(), 20, 1);
+    EXPECT_EQ(game->fadeAlpha, 0.0f); // exactly: the fade stops on its target
+}
+
+TEST(MenuRoad, EachPictureSetGetsItsGridAndCutStyle) {
+    TempHome home;
+    const struct {
+        size_t pieces;
+        int style;
+    } expected[] = {{12, 1}, {48, 0}, {30, 2}, {80, 4}};
+    std::vector<std::pair<size_t, int>> seen;
+    Script s;
+    for (const auto& thumbnail : thumbnails) {
+        toSelection(s).click(thumbnail);
+        s.when(boardState("GRA")).then([&] { seen.emplace_back(puzzelGame->allPieces.size(), kreatorKlockow->style); });
+        s.key(Key::Escape).when(menuFadedIn());
+    }
+    s.key(Key::Escape);
+    GameRun run(s);
+    run.budget(2500);
+    ASSERT_TRUE(run.play().passed());
+    ASSERT_EQ(seen.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(seen[i].first, expected[i].pieces) << i;
+        EXPECT_EQ(seen[i].second, expected[i].style) << i;
+    }
+}
+
+TEST(MenuRoad, ButtonsSlideInOnceAndIgnoreClicksWhileHidden) {
+    TempHome home;
+    Script s;
+    float fadeAfterEarlyClick = -1;
+    s.when(onScreen("menu")).afterFrames(10).click(playButton).afterFrames(3).then([&] {
+        fadeAfterEarlyClick = game->fadeTarget;
+    });
+    std::vector<float> slideOnReturn;
+    toSelection(s).click(cancelButton).when(onScreen("menu")).afterFrames(1).then([&] {
+        slideOnReturn.assign(game->slideX.begin(), game->slideX.end());
+    });
+    s.key(Key::Escape);
+    ASSERT_TRUE(GameRun(s).play().passed());
+    EXPECT_EQ(fadeAfterEarlyClick, 0.0f);
+    EXPECT_EQ(slideOnReturn, std::vector<float>(5, 325.0f));
+}
+
+TEST(MenuRoad, EscapeLeavesTheMenuAtOnceAndQuitAfterAFade) {
+    TempHome home;
+    for (const bool byEscape : {true, false}) {
+        Script s;
+        long asked = 0, last = 0;
+        s.when(buttonsArrived()).then([&] { asked = platform::framesPresented(); });
+        if (byEscape) {
+            s.key(Key::Escape);
+        } else {
+            s.click(quitButton);
+        }
+        GameRun run(s);
+        run.onFrame([&](long) {
+            if (currentScreen() == "menu") last = platform::framesPresented();
+        });
+        const RunResult result = run.play();
+        ASSERT_TRUE(result.passed());
+        EXPECT_EQ(result.status, 0);
+        if (byEscape) {
+            EXPECT_LE(last - asked, 2);
+        } else {
+            EXPECT_NEAR(last - asked, 24, 2); // move, press, release, then 20 frames of fade
+        }
+    }
+}
+
+TEST(MenuRoad, SelectionIgnoresClicksWhileFadingInAndTakesAButtonHeldThroughIt) {
+    TempHome home;
+    Script s;
+    s.when(buttonsArrived()).click(playButton).when(onScreen("picture sets")).afterFrames(3).click(thumbnails[1]);
+    TZestawPtr chosenEarly;
+    s.afterFrames(2).then([&] { chosenEarly = wyborZestawu->chosen; });
+    // Cancel, then hold the button down through the next visit's fade-in and slide onto a picture.
+    s.click(cancelButton).when(menuFadedIn()).click(playButton).when(onScreen("picture sets"));
+    s.move({400, 100}).press();
+    std::string shadedOnVisit;
+    s.afterFrames(2).then([&] {
+        for (size_t i = 0; i < 4; ++i) {
+            if (wyborZestawu->sets[i]->pressed || wyborZestawu->sets[i]->hover) shadedOnVisit += std::to_string(i);
+        }
+    });
+    s.when(selectionFadedIn()).move(thumbnails[2]).afterFrames(2);
+    TZestawPtr chosen;
+    s.then([&] { chosen = wyborZestawu->chosen; });
+    s.release().when(onScreen("board")).key(Key::Escape).when(menuFadedIn()).key(Key::Escape);
+    ASSERT_TRUE(GameRun(s).play().passed());
+    EXPECT_EQ(chosenEarly, nullptr);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen, wyborZestawu->sets[2]);
+    EXPECT_EQ(shadedOnVisit, "");
+}
+
+TEST(MenuRoad, TheSetChosenLastTimeShowsShadedWithItsLinesWhileTheNextVisitFadesIn) {
+    TempHome home;
+    Script s;
+    toSelection(s).click(thumbnails[3]).when(boardState("GRA")).key(Key::Escape);
+    bool shaded = false, lines = false;
+    s.when(menuFadedIn()).click(playButton).when(onScreen("picture sets")).afterFrames(2).then([&] {
+        shaded = wyborZestawu->sets[3]->pressed;
+        lines = wyborZestawu->sets[3]->hover;
+        captureFrame("selection-fading-in-after-a-choice");
+    });
+    s.click(cancelButton).when(menuFadedIn()).key(Key::Escape);
+    ASSERT_TRUE(GameRun(s).play().passed());
+    EXPECT_TRUE(shaded);
+    EXPECT_TRUE(lines);
+}
+
+TEST(SelectionEdges, APointerOnAThumbnailEdgeIsOutside) {
+    auto set = std::make_shared<TZestaw>();
+    set->image = platform::Image::fromPixmap(platform::Pixmap::create(640, 480, 0xFFFFFFFFu));
+    set->x = 210;
+    set->y = 210;
+    mouse = std::make_shared<TPuzzelMouse>();
+    wyborZestawu = std::make_shared<TWyborZestawu>();
+    // 640 x 480 at 0.4: from (82, 114) to (338, 306).
+    const struct {
+        int x, y;
+        bool inside;
+    } cases[] = {{82, 200, false}, {83, 200, true}, {338, 200, false}, {337, 200, true},
+                 {200, 114, false}, {200, 115, true}, {200, 306, false}, {200, 305, true}};
+    for (const auto& c : cases) {
+        mouse->x = c.x;
+        mouse->y = c.y;
+        set->update();
+        EXPECT_EQ(set->hover, c.inside) << c.x << ", " << c.y;
+    }
+    mouse.reset();
+    wyborZestawu.reset();
+}
+
+} // namespace
