@@ -6,6 +6,7 @@
 class TCredits {
   public:
     void setup() {}
+    void start() {}
 };
 
 extern std::shared_ptr<TCredits> autorzy;

@@ -1,21 +1,64 @@
-// The main menu's loop. The buttons, their slide-in and the fades to the other screens come with the
-// main-menu work; this is the frame loop they will live in.
+// The main menu's buttons and their slide-in, its loop and the screens it leads to.
 #include "app/TGame.h"
 
+#include "app/TCredits.h"
+#include "app/TGameSettings.h"
 #include "app/TMoreGames.h"
+#include "app/TWyborZestawu.h"
 #include "audio/TSongManager.h"
 #include "core/FrameLoop.h"
 #include "core/Screen.h"
 #include "core/TDeltaTime.h"
 #include "core/TMouse.h"
-#include "cutting/TRozcinacz.h"
+#include "cutting/TKreatorKlockow.h"
+#include "gui/ButtonFactory.h"
+#include "gui/MultiDraw.h"
 #include "platform/Draw.h"
-#include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "play/TPuzzelGame.h"
+#include "play/TSpark.h"
+#include "storage/TProfile.h"
 
 std::shared_ptr<TGame> game;
 
+namespace {
+
+// The five buttons in the order they are added and slide in: code, image, highlighted image, top.
+constexpr struct {
+    int code;
+    const char* image;
+    const char* highlighted;
+    int y;
+} menuButtons[] = {
+    {1, "gfx/GUI/p_play.png", "gfx/GUI/p_play02.png", 320},
+    {6, "gfx/GUI/p_options.png", "gfx/GUI/p_options02.png", 360},
+    {2, "gfx/GUI/p_credits.png", "gfx/GUI/p_credits02.png", 400},
+    {3, "gfx/GUI/p_more.png", "gfx/GUI/p_more02.png", 440},
+    {4, "gfx/GUI/p_quit.png", "gfx/GUI/p_quit02.png", 480},
+};
+
+// Where the buttons come to rest.
+float restX() {
+    return static_cast<float>(screenX / 2 - 75);
+}
+
+} // namespace
+
 void TGame::setup() {
+    if (!background) background = FLoadImage(std::string("gfx/menu-screen.jpg"));
+    menu = std::make_shared<TMenu>();
+    for (const auto& b : menuButtons) {
+        menu->AddItem(CreateAnimButton(b.code, std::string(b.image), {0, 1},
+                                       CreateDim(restX(), static_cast<float>(b.y), 0, 0, 0, 1, 1, 0), 1));
+    }
+    for (size_t i = 0; i < slideImages.size(); ++i) {
+        slideImages[i] = FLoadImage(std::string(menuButtons[i].highlighted));
+        slideY[i] = menuButtons[i].y;
+        slideAlpha[i] = 1.0f;
+        slideX[i] = -100.0f - 250.0f * static_cast<float>(i);
+    }
+    // Hidden until the last highlighted image arrives.
+    for (const auto& b : menuButtons) menu->GetItem(b.code)->SetState(0, 0);
     fadeTarget = 0;
     fadeAlpha = 0;
     songManager->loadSong("sfx/puzzle.ogg", 1);
@@ -32,15 +75,42 @@ void TGame::start() {
 
 void TGame::update() {
     moveToward(fadeAlpha, fadeTarget, 0.05f);
+    if (slideX[4] >= restX()) {
+        // Arrived: the highlighted copies fade out over the buttons.
+        if (slideAlpha[0] > 0) {
+            for (float& a : slideAlpha) a = std::max(0.0f, a - 0.05f * delta);
+        }
+        return;
+    }
+    for (size_t i = 0; i < 4; ++i) {
+        if (slideX[i] < restX()) slideX[i] = std::min(restX(), slideX[i] + 20.0f * delta);
+    }
+    if (slideX[4] < restX()) {
+        slideX[4] += 20.0f * delta;
+        if (slideX[4] >= restX()) {
+            slideX[4] = restX();
+            for (const auto& b : menuButtons) menu->GetItem(b.code)->SetState(1, 1);
+        }
+    }
 }
 
 void TGame::draw() {
     platform::setColour(255, 255, 255);
     platform::drawImage(background, 0, 0);
+    if (menu) menu->Draw(1.0f);
+    if (slideAlpha[0] > 0) {
+        platform::setColour(255, 255, 255);
+        for (size_t i = 0; i < slideImages.size(); ++i) {
+            platform::setAlpha(slideAlpha[i]);
+            platform::drawImage(slideImages[i], slideX[i], static_cast<float>(slideY[i]));
+        }
+        platform::setAlpha(1.0f);
+    }
     platform::setScale(1, 1);
     platform::setColour(0, 0, 0);
     platform::setAlpha(fadeAlpha);
     platform::drawRect(0, 0, static_cast<float>(screenX), static_cast<float>(screenY));
+    TSpark::UpdateAll();
 }
 
 void TGame::mainLoop() {
@@ -49,20 +119,83 @@ void TGame::mainLoop() {
         deltatime->Update();
         delta = deltatime->CurrDelta();
     }
+    ScreenScope screen("main menu");
     while (quit == 0) {
         beginFrameAndPollMouse();
         update();
+        const int code = menu ? menu->State() : 0;
         draw();
         endFrame();
         if (platform::keyHits(platform::Key::Escape) > 0) quit = 1;
-        if (fadeAlpha == 1 && fadeTarget == 1 && fadeAction == 0) quit = 1;
+        switch (code) {
+        case 1:
+            goToNewGame();
+            break;
+        case 2:
+            credits();
+            break;
+        case 3:
+            goToMoreGames();
+            break;
+        case 4:
+            exitGame();
+            break;
+        case 6:
+            settings->start(0);
+            break;
+        default:
+            break;
+        }
+        if (fadeAlpha == 1.0f && fadeTarget == 1.0f && fadeAction == 1) StartNewGame();
+        if (fadeAlpha == 1.0f && fadeTarget == 1.0f && fadeAction == 0) quit = 1;
+        if (fadeAlpha == 1.0f && fadeTarget == 1.0f && fadeAction == 3) moreGames();
         globalMusicUpdate();
     }
     moreGames();
+}
+
+void TGame::exitGame() {
+    fadeAction = 0;
+    fadeTarget = 1.0f;
+}
+
+void TGame::goToNewGame() {
+    fadeTarget = 1.0f;
+    fadeAction = 1;
+}
+
+void TGame::goToMoreGames() {
+    fadeTarget = 1.0f;
+    fadeAction = 3;
+}
+
+void TGame::credits() {
+    autorzy->start();
+    fadeTarget = 0;
+    fadeAction = 0;
 }
 
 void TGame::moreGames() {
     moreGamesWindow->start();
     fadeTarget = 0;
     fadeAction = 0;
+}
+
+void TGame::StartNewGame() {
+    fadeTarget = 0; // the menu fades back in when the player returns
+    wyborZestawu->start();
+    if (const auto set = wyborZestawu->mainLoop()) playFree(*set);
+}
+
+void TGame::playFree(const TZestaw& set) {
+    kreatorKlockow->style = set.style;
+    kreatorKlockow->createGrid(static_cast<float>(set.columns), static_cast<float>(set.rows),
+                               static_cast<float>(set.pictureWidth), static_cast<float>(set.pictureHeight), 0, 0);
+    profile->gfxUrl = set.path;
+    profile->level = 0;
+    auto lines1 = kreatorKlockow->drawOn(set.pictureWidth, set.pictureHeight);
+    const auto size = kreatorKlockow->getWH();
+    auto lines2 = kreatorKlockow->drawOn(set.pictureWidth, set.pictureHeight);
+    puzzelGame->startNewGame(set.path, std::move(lines1), std::move(lines2), size->x, size->y);
+    puzzelGame->mainLoop();
 }

@@ -1,17 +1,29 @@
-// The main menu: the outermost frame loop of the game, from which every other screen is entered.
+// The main menu: the outermost frame loop of the game. Its five buttons slide in from the left the
+// first time it shows; every other screen is entered from it and returns to it, most through a fade
+// to black and back.
 #pragma once
 
+#include "app/TZestaw.h"
+#include "gui/TMenu.h"
 #include "platform/Image.h"
 
+#include <array>
 #include <memory>
 
 class TGame {
   public:
+    // The highlighted look of each button, drawn while the buttons slide in.
+    std::array<platform::ImagePtr, 5> slideImages;
     int quit = 0;
+    TMenuPtr menu;
     platform::ImagePtr background; // the menu picture, loaded by startGame for the loading screen
     float fadeAlpha = 0;
     float fadeTarget = 0;
+    // What to do once the screen is black: 0 end the menu, 1 a new puzzle, 3 the more-games screen.
     int fadeAction = 0;
+    std::array<float, 5> slideX{};
+    std::array<int, 5> slideY{};
+    std::array<float, 5> slideAlpha{};
 
     void setup();
     // Starts the menu music and runs the menu until the player leaves the game.
@@ -19,7 +31,15 @@ class TGame {
     void update();
     void draw();
     void mainLoop();
+    void exitGame();
+    void credits();
     void moreGames();
+    void goToMoreGames();
+    // The picture-set selection, then the chosen puzzle on the board.
+    void StartNewGame();
+    void goToNewGame();
+    // Cuts the chosen set along freshly generated lines and plays it on the board.
+    void playFree(const TZestaw& set);
 };
 
 extern std::shared_ptr<TGame> game;

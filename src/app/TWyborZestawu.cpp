@@ -1,4 +1,118 @@
-// The picture-set selection screen (being built).
+// The selection screen's sets, loop and drawing.
 #include "app/TWyborZestawu.h"
 
+#include "core/Fonts.h"
+#include "core/FrameLoop.h"
+#include "core/Screen.h"
+#include "core/TMouse.h"
+#include "gui/ButtonFactory.h"
+#include "gui/MultiDraw.h"
+#include "platform/Draw.h"
+
 std::shared_ptr<TWyborZestawu> wyborZestawu;
+
+namespace {
+
+// The four offers, in the order they are drawn and hit-tested.
+constexpr struct {
+    const char* picture;
+    int columns, rows, style, x, y;
+} offers[] = {
+    {"gfx/puzzle/obr1.jpg", 4, 3, 1, 210, 210},
+    {"gfx/puzzle/obr4.jpg", 8, 6, 0, 590, 210},
+    {"gfx/puzzle/obr3.jpg", 6, 5, 2, 210, 420},
+    {"gfx/puzzle/obr2.jpg", 10, 8, 4, 590, 420},
+};
+
+} // namespace
+
+void TWyborZestawu::setup() {
+    menu = std::make_shared<TMenu>();
+    menu->AddItem(CreateAnimButton(1, std::string("gfx/GUI/p_cancel.png"), {0, 1},
+                                   CreateDim(static_cast<float>(screenX / 2 - 35), 540, 0, 0, 0, 1, 1, 0), 1));
+    background = FLoadImage(std::string("gfx/menu-screen2c.jpg"));
+    stworzZestawy();
+}
+
+void TWyborZestawu::stworzZestawy() {
+    for (size_t i = 0; i < sets.size(); ++i) {
+        auto set = std::make_shared<TZestaw>();
+        set->pixmap = FLoadPixmap(std::string(offers[i].picture));
+        set->path = offers[i].picture;
+        if (set->pixmap) {
+            set->image = platform::Image::fromPixmap(set->pixmap);
+            set->pictureHeight = set->pixmap->height();
+            set->pictureWidth = set->pixmap->width();
+        }
+        set->rows = offers[i].rows;
+        set->columns = offers[i].columns;
+        set->x = offers[i].x;
+        set->y = offers[i].y;
+        set->style = offers[i].style;
+        sets[i] = set;
+    }
+}
+
+void TWyborZestawu::start() {
+    fadeAlpha = 1.0f;
+    fadeTarget = 0;
+    quit = 0;
+    fadeAction = 0;
+    mouse->leftHit = false;
+    mouse->leftDown = false;
+    chosen = nullptr;
+    platform::setImageFont(titleFont);
+}
+
+TZestawPtr TWyborZestawu::mainLoop() {
+    ScreenScope screen("picture sets");
+    while (quit == 0) {
+        beginFrameAndPollMouse();
+        update();
+        const int code = menu ? menu->State() : 0;
+        draw();
+        endFrame();
+        if (code == 1 && !chosen) zakoncz();
+        if (fadeAlpha == 1.0f && fadeTarget == 1.0f && fadeAction == -1) quit = 1;
+        if (fadeAlpha == 1.0f && fadeTarget == 1.0f && fadeAction == 1) return chosen;
+    }
+    return nullptr;
+}
+
+void TWyborZestawu::zakoncz() {
+    fadeTarget = 1.0f;
+    fadeAction = -1;
+}
+
+void TWyborZestawu::update() {
+    moveToward(fadeAlpha, fadeTarget, 0.05f);
+    // The pictures answer only once the screen has faded in.
+    if (!chosen && fadeAlpha == 0) {
+        for (const auto& set : sets) {
+            if (set) set->update();
+        }
+    }
+    if (chosen) {
+        fadeTarget = 1.0f;
+        fadeAction = 1;
+    }
+}
+
+void TWyborZestawu::draw() {
+    platform::setColour(255, 255, 255);
+    platform::drawImage(background, 0, 0);
+    // The lines of a hovered set go over every thumbnail: under a top picture they would fall behind
+    // the picture below it.
+    for (const auto& set : sets) {
+        if (set) set->draw(false);
+    }
+    for (const auto& set : sets) {
+        if (set && set->hover) set->drawData();
+    }
+    platform::setScale(1, 1);
+    platform::setColour(255, 255, 255); // a shaded thumbnail must not tint the button
+    if (menu) menu->Draw(1.0f);
+    platform::setAlpha(fadeAlpha);
+    platform::setColour(0, 0, 0);
+    platform::drawRect(0, 0, static_cast<float>(screenX), static_cast<float>(screenY));
+}

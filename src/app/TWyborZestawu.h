@@ -1,11 +1,34 @@
-// The picture-set selection screen (being built).
+// The picture-set selection: the four pictures as framed thumbnails on a background; the player
+// chooses one (or cancels) and the screen fades out and hands the choice to the main menu.
 #pragma once
 
+#include "app/TZestaw.h"
+#include "gui/TMenu.h"
+#include "platform/Image.h"
+
+#include <array>
 #include <memory>
 
 class TWyborZestawu {
   public:
-    void setup() {}
+    int quit = 0;
+    platform::ImagePtr background;
+    TMenuPtr menu; // Cancel (1)
+    std::array<TZestawPtr, 4> sets;
+    float fadeAlpha = 0;
+    float fadeTarget = 0;
+    int fadeAction = 0; // 1 hand over the choice, -1 leave without one, 0 nothing pending
+    TZestawPtr chosen;
+
+    void setup();
+    void stworzZestawy();
+    // Prepares a visit: black, fading in, nothing chosen, the click that opened it forgotten.
+    void start();
+    // The chosen set, or null when the player cancelled.
+    TZestawPtr mainLoop();
+    void zakoncz();
+    void update();
+    void draw();
 };
 
 extern std::shared_ptr<TWyborZestawu> wyborZestawu;
