@@ -31,17 +31,23 @@ export SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=opengl SDL_AUDIODRIVER=dummy
 # System graphics libraries keep allocations until exit; leaks are checked by the unit tests.
 export ASAN_OPTIONS=detect_leaks=0
 
-xvfb-run -a -s "-screen 0 1024x768x24 -br" bash -s "$program" "$shots" <<'SCRIPT'
+# A display number of its own: xvfb-run -a in several tests at once (ctest -j) may pick the same one.
+xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1024x768x24 -br" bash -s "$program" "$shots" <<'SCRIPT'
 set -u
 program=$1
 shots=$2
 log="$HOME/program.log"
 openbox >"$HOME/openbox.log" 2>&1 &
 wm=$!
-for _ in $(seq 1 50); do
+for _ in $(seq 1 200); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
     sleep 0.1
 done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" || {
+    echo "FAIL: the window manager did not start"
+    cat "$HOME/openbox.log"
+    exit 1
+}
 "$program" --gtest_filter='SettingsTest.InARealWindow*' >"$log" 2>&1 &
 pid=$!
 
@@ -82,6 +88,12 @@ for _ in $(seq 1 100); do
     sleep 0.2
 done
 [ -n "$window" ] || fail "no window titled 'Tessaro Puzzle Game' appeared"
+# Full screen is asked of the window manager: it must have taken the window in first.
+for _ in $(seq 1 200); do
+    xprop -id "$window" WM_STATE 2>/dev/null | grep -q "Normal" && break
+    sleep 0.1
+done
+xprop -id "$window" WM_STATE 2>/dev/null | grep -q "Normal" || fail "the window manager did not take the window"
 
 await board
 xdotool mousemove --window "$window" 619 20 click 1 # the toolbar's settings button
