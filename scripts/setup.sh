@@ -10,9 +10,10 @@ packages=(
     fonts-comfortaa
 )
 if [[ "${1:-}" == "--test" ]]; then
-    # xfonts-base: the font of the message boxes that the game shows before its window opens.
-    packages+=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils xfonts-base imagemagick libgl1-mesa-dri
-        clang libclang-rt-14-dev)
+    # xfonts-base: the font of the message boxes that the game shows before its window opens; openbox:
+    # the window manager that grants full screen in the real-window tests.
+    packages+=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils xfonts-base openbox imagemagick
+        libgl1-mesa-dri clang libclang-rt-14-dev)
 fi
 
 missing=()

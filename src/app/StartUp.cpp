@@ -13,6 +13,7 @@
 #include "core/TDeltaTime.h"
 #include "core/TMouse.h"
 #include "core/TZegar.h"
+#include "cutting/TKreatorKlockow.h"
 #include "cutting/TRozcinacz.h"
 #include "platform/Audio.h"
 #include "platform/Draw.h"
@@ -20,6 +21,7 @@
 #include "platform/Graphics.h"
 #include "platform/Random.h"
 #include "platform/System.h"
+#include "play/BoardSave.h"
 #include "play/BoardWindows.h"
 #include "play/TPuzzelGame.h"
 #include "play/TSpark.h"
@@ -93,6 +95,7 @@ void connectBoardWindows() {
         messageWindow->setMessage(0);
         return messageWindow->mainLoop() != 0;
     };
+    boardWindows.saveGame = [] { profileManager->saveProfile(boardToSave(*puzzelGame, *kreatorKlockow)); };
 }
 
 } // namespace
@@ -102,7 +105,7 @@ void loadAll() {
     game->setup();
     rozcinacz->loadingPicture = game->background; // the cutter shows it behind its clock
     puzzelGame->setup();
-    profileManager->setup();
+    profileManager->setup(userFolderReady ? myDocsFolder : std::string());
     wyborZestawu->setup();
     TZegar::setup();
     loadSparks();

@@ -1,12 +1,23 @@
-// The stored settings: read once at start-up, written when the settings window is confirmed. The
-// window itself comes with the settings-window work.
+// The settings window: its buttons, its loop over the main menu or the board, and the stored settings
+// it reads at start-up and writes when confirmed.
 #include "app/TGameSettings.h"
 
 #include "app/StartUp.h"
+#include "app/TGame.h"
 #include "audio/TOptions.h"
+#include "audio/TSongManager.h"
+#include "core/Fonts.h"
+#include "core/FrameLoop.h"
 #include "core/Messages.h"
+#include "core/Screen.h"
+#include "gui/ButtonFactory.h"
+#include "gui/MultiDraw.h"
+#include "platform/Draw.h"
 #include "platform/Files.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
 #include "platform/System.h"
+#include "play/TPuzzelGame.h"
 #include "storage/TSCError.h"
 #include "storage/TSCFunctions.h"
 
@@ -69,19 +80,188 @@ bool TGameSettings::save() {
     }
 }
 
+namespace {
+
+TDimPtr at(int x, int y) {
+    return CreateDim(static_cast<float>(x), static_cast<float>(y), 0, 0, 0, 1, 1, 0);
+}
+
+// Shows one of a pair of buttons in the same place and hides the other.
+void showOneOf(const TMenu& menu, int shown, int hidden) {
+    if (const auto b = menu.GetItem(shown)) b->SetState(1, 1);
+    if (const auto b = menu.GetItem(hidden)) b->SetState(0, 0);
+}
+
+// Lights points 1 to `level` of a row; a fractional level lights only the whole points below it.
+void showLevel(const TMenu& menu, int litBase, int unlitBase, float level) {
+    for (int i = 1; i <= 10; ++i) {
+        if (static_cast<float>(i) <= level) {
+            showOneOf(menu, litBase + i, unlitBase + i);
+        } else {
+            showOneOf(menu, unlitBase + i, litBase + i);
+        }
+    }
+}
+
+void drawCentred(const std::string& text, int y) {
+    platform::drawText(text, static_cast<float>(screenX / 2 - platform::textWidth(text) / 2),
+                       static_cast<float>(y));
+}
+
+} // namespace
+
 void TGameSettings::setup() {
     windowX = 200;
     windowY = 220;
-    options->musicVol = editMusicLevel / 10.0f;
-    options->soundVol = editSoundLevel / 10.0f;
+    windowImage = FLoadImage(std::string("gfx/gui/ustawienia/window.png"));
+    menu = std::make_shared<TMenu>();
+    auto strip = [&](int code, const char* image, int dx, int dy) {
+        menu->AddItem(CreateAnimButton(code, std::string(image), {0, 1}, at(windowX + dx, windowY + dy), 1));
+    };
+    auto single = [&](int code, const TSource& image, int dx, int dy) {
+        menu->AddItem(CreateSimpleButton(code, image, at(windowX + dx, windowY + dy), true, true, 0));
+    };
+    strip(okButton, "gfx/gui/ustawienia/ok.png", 190, 265);
+    strip(musicPlus, "gfx/gui/ustawienia/plus.png", 330, 85);
+    strip(musicMinus, "gfx/gui/ustawienia/minus.png", 60, 85);
+    strip(soundPlus, "gfx/gui/ustawienia/plus.png", 330, 150);
+    strip(soundMinus, "gfx/gui/ustawienia/minus.png", 60, 150);
+    single(screenOn, std::string("gfx/gui/ustawienia/on.png"), 270, 210);
+    single(screenOff, std::string("gfx/gui/ustawienia/off.png"), 270, 210);
+    // The forty points share two images.
+    const TSource lit = FLoadImage(std::string("gfx/gui/ustawienia/pointOn.png"));
+    const TSource unlit = FLoadImage(std::string("gfx/gui/ustawienia/pointoff.png"));
+    for (int i = 1; i <= 10; ++i) {
+        single(musicPointLit + i, lit, 76 + 23 * i, 90);
+        single(musicPointUnlit + i, unlit, 76 + 23 * i, 90);
+        single(soundPointLit + i, lit, 76 + 23 * i, 155);
+        single(soundPointUnlit + i, unlit, 76 + 23 * i, 155);
+    }
+    setupSounds();
+    screenCheck();
 }
 
-// The window itself comes with the settings-window work; until then it closes at once.
-void TGameSettings::start(int newMode) {
-    mode = newMode;
+void TGameSettings::setupSounds() {
+    if (menu) {
+        showLevel(*menu, soundPointLit, soundPointUnlit, editSoundLevel);
+        showLevel(*menu, musicPointLit, musicPointUnlit, editMusicLevel);
+    }
+    // Levels outside 0..10 (reachable from a fractional level) stay as they are: the audio layer
+    // plays a negative volume as silence and one above 1 at full volume.
+    options->soundVol = editSoundLevel / 10.0f;
+    options->musicVol = editMusicLevel / 10.0f;
+}
+
+void TGameSettings::screenCheck() {
+    if (!menu) return;
+    if (editFullScreen) {
+        showOneOf(*menu, screenOff, screenOn);
+    } else {
+        showOneOf(*menu, screenOn, screenOff);
+    }
 }
 
 void TGameSettings::switchScreen() {
     editFullScreen = editFullScreen ? 0 : 1;
+    screenCheck();
     openGraphics(editFullScreen);
+}
+
+void TGameSettings::checkUpSounds(int code) {
+    if (code > musicPointLit && code <= musicPointLit + 10) {
+        editMusicLevel = static_cast<float>(code - musicPointLit);
+    } else if (code > musicPointUnlit && code <= musicPointUnlit + 10) {
+        editMusicLevel = static_cast<float>(code - musicPointUnlit);
+    } else if (code > soundPointLit && code <= soundPointLit + 10) {
+        editSoundLevel = static_cast<float>(code - soundPointLit);
+    } else if (code > soundPointUnlit && code <= soundPointUnlit + 10) {
+        editSoundLevel = static_cast<float>(code - soundPointUnlit);
+    } else if (code == musicPlus) {
+        if (editMusicLevel < 10) editMusicLevel += 1;
+    } else if (code == musicMinus) {
+        if (editMusicLevel > 0) editMusicLevel -= 1;
+    } else if (code == soundPlus) {
+        if (editSoundLevel < 10) editSoundLevel += 1;
+    } else if (code == soundMinus) {
+        if (editSoundLevel > 0) editSoundLevel -= 1;
+    } else {
+        return;
+    }
+    setupSounds();
+}
+
+void TGameSettings::setLoop(int newMode) {
+    mode = newMode;
+    quit = 0;
+    windowAlpha = 0;
+    alphaTarget = 1.0f;
+    editMusicLevel = musicLevel;
+    editSoundLevel = soundLevel;
+    // The window mode being edited is the one on screen: after Escape that may differ from the stored
+    // one, and the on/off button (which keeps its look between visits) must switch away from it.
+    editFullScreen = platform::graphicsOpen() ? (platform::isFullScreen() ? 1 : 0) : fullScreen;
+    setupSounds();
+}
+
+void TGameSettings::start(int newMode) {
+    ScreenScope screen("settings");
+    setLoop(newMode);
+    while (quit == 0) {
+        beginFrameAndPollMouse();
+        update();
+        const int code = menu ? menu->State() : 0;
+        draw();
+        if (menu) menu->Draw(1.0f);
+        endFrame();
+        if (platform::keyHits(platform::Key::Escape) > 0) exitSettings();
+        if (code == screenOn || code == screenOff) switchScreen();
+        if (code == okButton) okSettings();
+        checkUpSounds(code);
+        if (windowAlpha == 0 && alphaTarget == 0) quit = 1;
+        globalMusicUpdate();
+    }
+}
+
+void TGameSettings::update() {
+    moveToward(windowAlpha, alphaTarget, 0.05f);
+}
+
+void TGameSettings::draw() {
+    platform::setColour(255, 255, 255);
+    platform::setAlpha(1.0f);
+    // Only the backdrop's drawing runs: the screen behind stays as it was when the window opened.
+    if (mode == 0 && game) {
+        game->draw();
+    } else if (mode == 1 && puzzelGame) {
+        puzzelGame->draw();
+    }
+    platform::setBlend(platform::blendAlpha);
+    platform::setScale(1, 1);
+    platform::setColour(255, 255, 255);
+    platform::setAlpha(windowAlpha);
+    platform::drawImage(windowImage, static_cast<float>(windowX), static_cast<float>(windowY));
+    platform::setColour(255, 255, 0);
+    platform::setImageFont(titleFont);
+    drawCentred("Settings:", windowY + 10);
+    platform::setColour(255, 255, 255);
+    platform::setImageFont(font);
+    drawCentred("Music volume:", windowY + 60);
+    drawCentred("Sound volume:", windowY + 125);
+    platform::drawText("Window mode:", static_cast<float>(windowX + 140), static_cast<float>(windowY + 215));
+    platform::setColour(255, 255, 255);
+    if (menu) {
+        for (const auto& button : menu->items) button->alpha = windowAlpha;
+    }
+}
+
+void TGameSettings::okSettings() {
+    soundLevel = editSoundLevel;
+    musicLevel = editMusicLevel;
+    fullScreen = editFullScreen;
+    exitSettings();
+    save();
+}
+
+void TGameSettings::exitSettings() {
+    alphaTarget = 0;
 }

@@ -1,5 +1,9 @@
-// The settings window and the stored settings (music level, sound level, window mode).
+// The settings window (music volume, sound volume, window or full screen) and the stored settings it
+// edits: read once at start-up, written when the window is confirmed.
 #pragma once
+
+#include "gui/TMenu.h"
+#include "platform/Image.h"
 
 #include <memory>
 #include <string>
@@ -8,8 +12,13 @@ class TGameSettings {
   public:
     int windowX = 0;
     int windowY = 0;
-    int mode = 0;
+    platform::ImagePtr windowImage;
+    TMenuPtr menu;
+    float windowAlpha = 0;
+    float alphaTarget = 0;
+    int mode = 0; // what is drawn behind the window: 0 the main menu, 1 the board
     int quit = 0;
+    // The stored values (levels 0 to 10, window mode 1 = full screen) and the ones being edited.
     int fullScreen = 0;
     float musicLevel = 0.5f;
     float soundLevel = 0.5f;
@@ -17,17 +26,37 @@ class TGameSettings {
     float editMusicLevel = 0.5f;
     float editSoundLevel = 0.5f;
 
+    // Button codes: OK, the plus and minus buttons of both rows, the window-mode button (on shows in
+    // a window, off in full screen), and the first point of each row (lit and unlit, + 1 to 10).
+    static constexpr int okButton = 2;
+    static constexpr int musicPlus = 10, musicMinus = 21, soundPlus = 30, soundMinus = 41;
+    static constexpr int screenOn = 50, screenOff = 51;
+    static constexpr int musicPointLit = 100, musicPointUnlit = 200;
+    static constexpr int soundPointLit = 300, soundPointUnlit = 400;
+
+    void setup();
+    // Shows the lit and unlit points for the edited levels and applies them to the live volumes.
+    void setupSounds();
+    void update();
+    void draw();
+    void setLoop(int mode);
+    // Runs the window over the main menu (mode 0) or the board (mode 1) until it has faded out.
+    void start(int mode);
+    void okSettings();
+    // Acts on a point, plus or minus button; any other code does nothing.
+    void checkUpSounds(int code);
+    // Switches between window and full screen at once, on the same window.
+    void switchScreen();
+    // Shows the on or the off button for the edited window mode.
+    void screenCheck();
+    void exitSettings();
+
     // Reads the stored settings from the per-user folder (before the graphics mode opens); a missing
     // file is written with the defaults, a damaged one is reported and left alone.
     void Load();
-    void setup();
-    // Runs the window over the main menu (mode 0) or the board (mode 1) until it has faded out.
-    void start(int mode);
-    // Switches between window and full screen at once, on the same window.
-    void switchScreen();
+    void stworzOpcje();
     // Writes the stored values; false (after telling the player) when they could not be written.
     bool save();
-    void stworzOpcje();
 
     // Where the settings are stored; empty when the per-user folder could not be made.
     std::string settingsPath() const;

@@ -2,6 +2,7 @@
 #include "platform/Files.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -51,6 +52,41 @@ bool writeAll(int fd, const char* data, size_t size) {
     return true;
 }
 
+// While it lives, a write past the process's file-size limit fails with EFBIG instead of raising
+// SIGXFSZ, whose default action would end the game with the temporary file left behind.
+class FileSizeSignalIgnored {
+  public:
+    FileSizeSignalIgnored() {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        active_ = ::sigaction(SIGXFSZ, &ignore, &previous_) == 0;
+    }
+    ~FileSizeSignalIgnored() {
+        if (active_) ::sigaction(SIGXFSZ, &previous_, nullptr);
+    }
+    FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+    FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+  private:
+    struct sigaction previous_ {};
+    bool active_ = false;
+};
+
+std::string folderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Makes the rename itself durable; a folder that cannot be synced changes nothing about the result.
+void syncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 bool saveData(const std::string& path, const char* data, size_t size, std::string* error) {
     auto fail = [&](const std::string& what) {
         if (error) *error = what + " " + path + ": " + std::strerror(errno);
@@ -64,6 +100,7 @@ bool saveData(const std::string& path, const char* data, size_t size, std::strin
         errno = saved;
         return fail(what);
     };
+    FileSizeSignalIgnored noSignal;
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return fail("Cannot create");
     if (!writeAll(fd, data, size) || ::fsync(fd) != 0) {
@@ -74,6 +111,7 @@ bool saveData(const std::string& path, const char* data, size_t size, std::strin
     }
     if (::close(fd) != 0) return discard("Cannot write");
     if (::rename(temp.c_str(), path.c_str()) != 0) return discard("Cannot replace");
+    syncFolder(folderOf(path));
     return true;
 }
 

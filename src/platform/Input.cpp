@@ -37,7 +37,9 @@ void moveTo(InputState& in, int windowX, int windowY) {
     if (g.window && g.renderer) {
         int winW = 1, winH = 1, outW = 1, outH = 1;
         SDL_GetWindowSize(g.window, &winW, &winH);
-        SDL_GetRendererOutputSize(g.renderer, &outW, &outH);
+        // In pixels, as the letterbox is. Not the renderer's output size: between frames that is the
+        // canvas (the render target), which mapped a full-screen pointer twice.
+        SDL_GetWindowSizeInPixels(g.window, &outW, &outH);
         px *= static_cast<float>(outW) / std::max(1, winW);
         py *= static_cast<float>(outH) / std::max(1, winH);
         if (g.letterbox.w > 0 && g.letterbox.h > 0) {

@@ -1,4 +1,95 @@
-// The saved game in memory (being built).
+// The saved-game writer: one "Profile" group holding the record, the cut lines, the loose pieces and
+// the groups.
 #include "storage/TProfile.h"
 
+#include "storage/TSCError.h"
+#include "storage/TSCNumber.h"
+
+#include <cstdio>
+
 std::shared_ptr<TProfile> profile;
+
+namespace {
+
+// A piece as its number, x and y separated by single spaces, the coordinates in the TSC number form.
+std::string pieceText(const TSavedPiece& piece) {
+    return std::to_string(piece.id) + " " + FormatTSCNumber(piece.x) + " " + FormatTSCNumber(piece.y);
+}
+
+std::string lineText(const TSavedLine& line) {
+    return std::to_string(line.x1) + " " + std::to_string(line.y1) + " " + std::to_string(line.x2) + " " +
+           std::to_string(line.y2);
+}
+
+// Keys p1, p2, ... for the pieces, then ilosc.
+void savePieces(const TSCFilePtr& file, const std::string& group, const std::vector<TSavedPiece>& pieces) {
+    int n = 1;
+    for (const auto& piece : pieces)
+        SetTSCStringKey(file, group, "p" + std::to_string(n++), pieceText(piece));
+    SetTSCNumberKey(file, group, "ilosc", static_cast<float>(n - 1));
+}
+
+} // namespace
+
+std::string TProfile::savePath() const {
+    if (folder.empty()) return {};
+    return folder.back() == '/' ? folder + fileName : folder + "/" + fileName;
+}
+
+TSCFilePtr TProfile::_build(const TSavedBoard& board) const {
+    auto file = CreateTSCFile();
+    CreateTSCGroup(file, "", "Profile");
+    SetTSCStringKey(file, "Profile", "Name", name);
+    SetTSCStringKey(file, "Profile", "gfxUrl", gfxUrl);
+    SetTSCNumberKey(file, "Profile", "level", static_cast<float>(level));
+    SetTSCNumberKey(file, "Profile", "wh", static_cast<float>(pieceWidth), 0);
+    SetTSCNumberKey(file, "Profile", "wh", static_cast<float>(pieceHeight), 1);
+    _saveShapes(file, board.lines);
+    _savePuzzels(file, board.pieces);
+    _saveGroups(file, board.groups);
+    return file;
+}
+
+bool TProfile::save(const TSavedBoard& board) const {
+    const std::string path = savePath();
+    if (path.empty()) {
+        std::fprintf(stderr, "The game cannot be saved: there is no per-user folder.\n");
+        return false;
+    }
+    try {
+        SaveTSCFile(_build(board), path);
+        return true;
+    } catch (const TSCError& error) {
+        // The previous saved game stays as it was; the game goes on.
+        std::fprintf(stderr, "The game could not be saved: %s\n", error.what());
+        return false;
+    }
+}
+
+void TProfile::_saveShapes(const TSCFilePtr& file, const std::vector<TSavedLine>& lines) const {
+    CreateTSCGroup(file, "Profile", "lines");
+    int n = 1;
+    for (const auto& line : lines)
+        SetTSCStringKey(file, "Profile::lines", "l" + std::to_string(n++), lineText(line));
+    SetTSCNumberKey(file, "Profile::lines", "ilosc", static_cast<float>(n - 1));
+}
+
+void TProfile::_savePuzzels(const TSCFilePtr& file, const std::vector<TSavedPiece>& pieces) const {
+    CreateTSCGroup(file, "Profile", "Puzzels");
+    savePieces(file, "Profile::Puzzels", pieces);
+}
+
+void TProfile::_saveGroups(const TSCFilePtr& file, const std::vector<TSavedGroup>& groups) const {
+    // Created as "groups" and addressed as "Profile::Groups": paths match in any letter case.
+    CreateTSCGroup(file, "Profile", "groups");
+    int g = 1;
+    for (const auto& group : groups) {
+        const std::string name = "g" + std::to_string(g++);
+        CreateTSCGroup(file, "Profile::Groups", name);
+        const std::string path = "Profile::Groups::" + name;
+        SetTSCNumberKey(file, path, "pos", group.x, 0);
+        SetTSCNumberKey(file, path, "pos", group.y, 1);
+        savePieces(file, path, group.members);
+    }
+    SetTSCNumberKey(file, "Profile::Groups", "ilosc", static_cast<float>(g - 1));
+}

@@ -1,17 +1,37 @@
-// The saved game in memory: who plays, which picture, the game marker and the grid's piece size.
+// The saved game: who plays, which picture, the game marker and the grid's piece size, and the writer
+// that stores them with the cut lines and the positions of the pieces and groups.
 #pragma once
+
+#include "storage/TSCFunctions.h"
+#include "storage/TSavedBoard.h"
 
 #include <memory>
 #include <string>
 
 class TProfile {
   public:
-    std::string fileName;
+    // The saved game's file in the per-user folder; each save replaces it.
+    std::string fileName = "profiles/savegame.tsc";
     std::string name;
     std::string gfxUrl;
     int level = 0; // -1: no game
     int pieceWidth = 0;
     int pieceHeight = 0;
+    // The per-user folder, set at start-up; empty when it could not be made.
+    std::string folder;
+
+    // Where the game is saved; empty without a per-user folder.
+    std::string savePath() const;
+    // Writes the profile and the board atomically. False (said on stderr) when it could not be
+    // written: the previous saved game is then untouched.
+    bool save(const TSavedBoard& board) const;
+
+    void _saveShapes(const TSCFilePtr& file, const std::vector<TSavedLine>& lines) const;
+    void _savePuzzels(const TSCFilePtr& file, const std::vector<TSavedPiece>& pieces) const;
+    void _saveGroups(const TSCFilePtr& file, const std::vector<TSavedGroup>& groups) const;
+
+  private:
+    TSCFilePtr _build(const TSavedBoard& board) const;
 };
 
 extern std::shared_ptr<TProfile> profile;

@@ -1,11 +1,17 @@
-// Saved-game files (being built: the writer of the saved game comes with the saved-game work).
+// The entry point through which the board saves the game in progress.
 #pragma once
 
+#include "storage/TSavedBoard.h"
+
 #include <memory>
+#include <string>
 
 class TProfileManager {
   public:
-    void setup() {}
+    // Tells the profile the per-user folder ("" when it could not be made).
+    void setup(const std::string& userFolder);
+    // Writes the saved game (the S key on the board); false when it could not be written.
+    bool saveProfile(const TSavedBoard& board);
 };
 
 extern std::shared_ptr<TProfileManager> profileManager;

@@ -1,0 +1,34 @@
+// The game in progress as the saved-game writer takes it: plain numbers that the board fills, so that
+// the writer needs neither the board nor the cut-line generator.
+#pragma once
+
+#include <vector>
+
+// One straight piece of a cut line: start x, start y, end x, end y.
+struct TSavedLine {
+    int x1 = 0;
+    int y1 = 0;
+    int x2 = 0;
+    int y2 = 0;
+};
+
+// A piece by its number and the top-left corner of its image.
+struct TSavedPiece {
+    int id = 0;
+    float x = 0;
+    float y = 0;
+};
+
+struct TSavedGroup {
+    float x = 0;
+    float y = 0;
+    std::vector<TSavedPiece> members; // in joining order
+};
+
+struct TSavedBoard {
+    // Every line of every shape of the generator, shape after shape.
+    std::vector<TSavedLine> lines;
+    // The loose pieces and the groups, each in the board's drawing order.
+    std::vector<TSavedPiece> pieces;
+    std::vector<TSavedGroup> groups;
+};
