@@ -9,6 +9,7 @@
 #include "core/FrameLoop.h"
 #include "core/TMouse.h"
 #include "cutting/TKreatorKlockow.h"
+#include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "play/TPuzzelGame.h"
 
@@ -210,6 +211,40 @@ TEST(SelectionEdges, APointerOnAThumbnailEdgeIsOutside) {
     }
     mouse.reset();
     wyborZestawu.reset();
+}
+
+} // namespace
+
+namespace {
+
+TEST(MenuRoad, AKeyPressedInTheMenuDoesNotReachTheBoard) {
+    TempHome home;
+    Script s;
+    // S saves the game on the board; pressed in the menu it must not save when the board opens.
+    s.when(buttonsArrived()).key(Key::S).afterFrames(2);
+    toSelection(s).click(thumbnails[0]).when(boardState("GRA")).afterFrames(10).key(Key::Escape);
+    s.when(menuFadedIn()).key(Key::Escape);
+    ASSERT_TRUE(GameRun(s).play().passed());
+    EXPECT_EQ(platform::fileType(home.path() + "/Library/Preferences/.tessaroPuzzleGame/profiles/savegame.tsc"),
+              platform::fileNone);
+}
+
+TEST(MenuRoad, DragAPieceAcrossTheBoard) {
+    TempHome home;
+    Point from, to{400, 300};
+    float before = 0;
+    Script s;
+    toSelection(s).click(thumbnails[0]).when(boardState("GRA")).afterFrames(25).then([&] {
+        const auto& top = puzzelGame->boardItems[puzzelGame->boardItems.size() - 1].piece();
+        from = {static_cast<int>(top->x) + 30, static_cast<int>(top->y) + 30};
+        before = top->x;
+    });
+    s.follow([&] { return Script().drag(from, to, 40); }).afterFrames(2).key(Key::Escape).when(menuFadedIn()).key(Key::Escape);
+    ASSERT_TRUE(GameRun(s).play().passed());
+    const auto& moved = puzzelGame->allPieces; // the dragged piece now hangs centred where it was let go
+    EXPECT_TRUE(std::any_of(moved.begin(), moved.end(), [&](const TPuzelPtr& p) {
+        return p->x == static_cast<float>(to.x - p->image->width() / 2) && p->x != before;
+    }));
 }
 
 } // namespace
