@@ -26,7 +26,22 @@ std::string homeDir() {
     return path.size() <= 1024 ? path : std::string();
 }
 
+namespace {
+std::function<void(const std::string&)>& urlSink() {
+    static std::function<void(const std::string&)> sink;
+    return sink;
+}
+} // namespace
+
+void setUrlSink(std::function<void(const std::string&)> sink) {
+    urlSink() = std::move(sink);
+}
+
 bool openUrl(const std::string& url) {
+    if (const auto& sink = urlSink()) {
+        sink(url);
+        return true;
+    }
     if (internal::headlessState().virtualClock) return true; // tests never start a browser
     return SDL_OpenURL(url.c_str()) == 0;
 }

@@ -5,6 +5,7 @@
 #include "app/StartUp.h"
 #include "app/TGameSettings.h"
 #include "audio/TOptions.h"
+#include "core/FrameLoop.h"
 #include "core/TDeltaTime.h"
 #include "platform/Draw.h"
 #include "platform/Files.h"
@@ -64,7 +65,9 @@ GameRun runGameUntilEscape(long escapeAtFrame) {
             run.firstMenuDelta = delta;
             run.fullScreenInMenu = isFullScreen();
         }
-        if (frame == escapeAtFrame) headless::queueKey(Key::Escape);
+        // Escape leaves the menu, and again the more-games screen shown on the way out.
+        if (frame == escapeAtFrame || (frame > escapeAtFrame && std::string(currentScreen()) == "more games"))
+            headless::queueKey(Key::Escape);
         if (frame > escapeAtFrame + 600) throw std::runtime_error("the game did not leave after Escape");
     });
     run.result = tessaroMain();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The road of a player in the real window under Xvfb, with the OpenGL renderer and the Release build
 # that ./play starts: the menu, Play, the 12-piece picture, three pieces dragged on the board, Escape
-# back to the menu and Escape out. A screenshot of every screen goes to <build>/test-frames/road-*.png.
+# back to the menu and Escape out (and out of the more-games screen shown on the way). A screenshot of
+# every screen goes to <build>/test-frames/road-*.png.
 # Arguments: <build dir> <source dir> <data dir>
 set -uo pipefail
 build=$1
@@ -84,6 +85,8 @@ echo "pixels changed by the drags: $moved"
 xdotool key --window "$window" Escape
 sleep 1
 shot menu-again
+xdotool key --window "$window" Escape
+sleep 0.5 # the more-games screen shows on the way out; Escape closes it too
 xdotool key --window "$window" Escape
 for _ in $(seq 1 100); do
     kill -0 "$pid" 2>/dev/null || break

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the real game in a real window under Xvfb and drives it with xdotool: the window must appear
-# with its title at 800 x 600, take mouse and keys, and leave cleanly on Escape.
+# with its title at 800 x 600, take mouse and keys, and leave cleanly on Escape (in the menu, then on
+# the more-games screen shown on the way out).
 # Arguments: <build dir> <source dir> <data dir>
 set -uo pipefail
 build=$1
@@ -50,6 +51,8 @@ fi
 sleep 1
 xdotool mousemove --window "$window" 400 300 click 1
 sleep 0.5
+xdotool key --window "$window" Escape
+sleep 0.5 # the more-games screen shows on the way out; Escape closes it too
 xdotool key --window "$window" Escape
 for _ in $(seq 1 100); do
     kill -0 "$pid" 2>/dev/null || break
