@@ -144,7 +144,7 @@ TEST_P(CreditsFlightTime, PiecesArriveHomeInFiftyIdealFramesAtAnyFrameRate) {
             for (const auto& p : credits().pieces) {
                 EXPECT_EQ(p->x, static_cast<float>(static_cast<int>(p->homeX)));
                 EXPECT_EQ(p->y, static_cast<float>(static_cast<int>(p->homeY)));
-                EXPECT_EQ(p->alpha, 1.0f);
+                EXPECT_NEAR(p->alpha, 1.0f, 1e-5f); // faded in with them, but for float rounding
             }
             click(400, 300);
         }

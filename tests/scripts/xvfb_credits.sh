@@ -97,10 +97,11 @@ xdotool key --window "$window" Escape
 sleep 1
 shot more-games-leaving
 expect_differ menu more-games-leaving 200000 "leaving the menu did not show the more-games screen"
-xdotool key --window "$window" Escape
-for _ in $(seq 1 100); do
+# A key that comes before a screen has opened is forgotten by it: Escape until the game has ended.
+for _ in $(seq 1 40); do
     kill -0 "$pid" 2>/dev/null || break
-    sleep 0.2
+    xdotool key --window "$window" Escape 2>/dev/null
+    sleep 0.5
 done
 kill -0 "$pid" 2>/dev/null && fail "the game did not end after Escape on the more-games screen"
 wait "$pid"

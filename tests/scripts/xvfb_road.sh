@@ -85,12 +85,12 @@ echo "pixels changed by the drags: $moved"
 xdotool key --window "$window" Escape
 sleep 1
 shot menu-again
-xdotool key --window "$window" Escape
-sleep 0.5 # the more-games screen shows on the way out; Escape closes it too
-xdotool key --window "$window" Escape
-for _ in $(seq 1 100); do
+# Escape leaves the menu, and again the more-games screen shown on the way out; a key that comes
+# before that screen has opened is forgotten by it, so Escape is pressed until the game has ended.
+for _ in $(seq 1 40); do
     kill -0 "$pid" 2>/dev/null || break
-    sleep 0.2
+    xdotool key --window "$window" Escape 2>/dev/null
+    sleep 0.5
 done
 kill -0 "$pid" 2>/dev/null && fail "the game did not leave after Escape in the menu"
 wait "$pid"

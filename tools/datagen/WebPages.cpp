@@ -15,7 +15,7 @@ main { max-width: 760px; margin: 0 auto; padding: 24px 20px 40px; }
 h1 { color: #f6c35a; font-size: 34px; margin: 8px 0 4px; }
 h2 { color: #f6c35a; font-size: 22px; margin: 28px 0 8px; }
 a { color: #9fe0da; }
-img { max-width: 100%; border: 2px solid #f6c35a; border-radius: 8px; }
+img { max-width: 100%; height: auto; border: 2px solid #f6c35a; border-radius: 8px; }
 ul { padding-left: 22px; }
 table { border-collapse: collapse; }
 td { padding: 3px 14px 3px 0; vertical-align: top; }
