@@ -16,6 +16,21 @@
 
 std::shared_ptr<TCredits> autorzy;
 
+namespace {
+
+// Where a piece starts, in eight cases: a range for x and one for y just beyond a side or a corner
+// of the screen (or on its border), and the screen corner its curve bends toward.
+constexpr struct {
+    int xLow, xHigh, yLow, yHigh;
+    float controlX, controlY;
+} startCases[8] = {
+    {-100, 0, -100, 0, 0, 600},  {0, 800, -100, 0, 0, 600},    {800, 900, -100, 0, 800, 600},
+    {-100, 0, 0, 600, 800, 600}, {800, 900, 0, 600, 0, 0},     {-100, 0, 600, 700, 0, 0},
+    {0, 800, 600, 700, 0, 0},    {800, 900, 600, 700, 800, 0},
+};
+
+} // namespace
+
 void TCredits::setup() {
     auto file = CreateTSCFile();
     LoadTSCFile(file, "dane/credits.tsc");
@@ -32,59 +47,12 @@ void TCredits::setup() {
 }
 
 void TCredits::losujPuzelki() {
-    using platform::Rand;
-    // The start point lies beyond one side or corner of the screen; the curve bends toward a corner.
     for (const auto& p : pieces) {
-        switch (Rand(0, 7)) {
-        case 0:
-            p->startX = static_cast<float>(Rand(-100, 0));
-            p->startY = static_cast<float>(Rand(-100, 0));
-            p->controlX = 0;
-            p->controlY = 600;
-            break;
-        case 1:
-            p->startX = static_cast<float>(Rand(0, 800));
-            p->startY = static_cast<float>(Rand(-100, 0));
-            p->controlX = 0;
-            p->controlY = 600;
-            break;
-        case 2:
-            p->startX = static_cast<float>(Rand(800, 900));
-            p->startY = static_cast<float>(Rand(-100, 0));
-            p->controlX = 800;
-            p->controlY = 600;
-            break;
-        case 3:
-            p->startX = static_cast<float>(Rand(-100, 0));
-            p->startY = static_cast<float>(Rand(0, 600));
-            p->controlX = 800;
-            p->controlY = 600;
-            break;
-        case 4:
-            p->startX = static_cast<float>(Rand(800, 900));
-            p->startY = static_cast<float>(Rand(0, 600));
-            p->controlX = 0;
-            p->controlY = 0;
-            break;
-        case 5:
-            p->startX = static_cast<float>(Rand(-100, 0));
-            p->startY = static_cast<float>(Rand(600, 700));
-            p->controlX = 0;
-            p->controlY = 0;
-            break;
-        case 6:
-            p->startX = static_cast<float>(Rand(0, 800));
-            p->startY = static_cast<float>(Rand(600, 700));
-            p->controlX = 0;
-            p->controlY = 0;
-            break;
-        default:
-            p->startX = static_cast<float>(Rand(800, 900));
-            p->startY = static_cast<float>(Rand(600, 700));
-            p->controlX = 800;
-            p->controlY = 0;
-            break;
-        }
+        const auto& c = startCases[platform::Rand(0, 7)];
+        p->startX = static_cast<float>(platform::Rand(c.xLow, c.xHigh)); // x is drawn before y
+        p->startY = static_cast<float>(platform::Rand(c.yLow, c.yHigh));
+        p->controlX = c.controlX;
+        p->controlY = c.controlY;
         p->t = 0.000000001f; // started, so that the screen cannot close before the first click
         p->alpha = 0;
         p->alphaTarget = 1;

@@ -62,6 +62,16 @@ void divider(Canvas& card, float cy) {
               });
 }
 
+// A line around the card, `inset` pixels in from its edges, with rounded corners.
+void frameLine(Canvas& card, float inset, float radius, float halfWidth, Colour colour, float alpha) {
+    const float cx = cardWidth / 2.0f, cy = cardHeight / 2.0f;
+    card.fill(
+        [&](float x, float y) {
+            return std::fabs(sdRoundRect(x, y, cx, cy, cx - inset, cy - inset, radius)) - halfWidth;
+        },
+        colour, alpha);
+}
+
 Canvas drawCard(Lettering& lettering) {
     Canvas card(cardWidth, cardHeight);
     // Deep teal glass, lighter toward the top-left, with a gold frame: opaque to the last pixel, since
@@ -71,20 +81,8 @@ Canvas drawCard(Lettering& lettering) {
         const float sheen = 0.07f * std::exp(-std::pow(std::hypot(x - 170, y - 60) / 330, 2.0f));
         return mix(hex(0x1f5a6e), hex(0x0e2434), t) + Colour{sheen, sheen, sheen};
     });
-    card.fill(
-        [](float x, float y) {
-            return std::fabs(sdRoundRect(x, y, cardWidth / 2.0f, cardHeight / 2.0f, cardWidth / 2.0f - 11,
-                                         cardHeight / 2.0f - 11, 10)) -
-                   1.2f;
-        },
-        hex(0xf6c35a), 0.85f);
-    card.fill(
-        [](float x, float y) {
-            return std::fabs(sdRoundRect(x, y, cardWidth / 2.0f, cardHeight / 2.0f, cardWidth / 2.0f - 17,
-                                         cardHeight / 2.0f - 17, 6)) -
-                   0.5f;
-        },
-        hex(0x9fe0da), 0.35f);
+    frameLine(card, 11, 10, 1.2f, hex(0xf6c35a), 0.85f);
+    frameLine(card, 17, 6, 0.5f, hex(0x9fe0da), 0.35f);
 
     const float cx = cardWidth / 2.0f;
     drawLabel(card, lettering, "Tessaro Puzzle Game", cx, 58, titleLabel(40));
