@@ -56,6 +56,18 @@ expect_alike() { # shot shot at-most why
     echo "$1 / $2: $n pixels differ"
     [ "${n:-999999}" -le "$3" ] 2>/dev/null || fail "$4"
 }
+# Takes the shot once the screen has come to rest: two shots half a second apart alike (on a busy
+# machine the buttons may still be sliding in after the usual wait).
+settled_shot() {
+    shot "$1"
+    for _ in $(seq 1 20); do
+        sleep 0.5
+        mv "$SHOTS/road-$1.png" "$SHOTS/road-$1-before.png"
+        shot "$1"
+        [ "$(differing "$1" "$1-before" 10%)" -le 100 ] 2>/dev/null && break
+    done
+    rm -f "$SHOTS/road-$1-before.png"
+}
 # Presses at (x, y), holds while moving to (x2, y2) in steps, and lets go: a press held over half a
 # second carries the piece until the release.
 drag() {
@@ -80,7 +92,7 @@ done
 [ -n "$window" ] || fail "no window titled 'Tessaro Puzzle Game' appeared"
 xdotool mousemove --window "$window" 600 150
 sleep 2.5 # the buttons slide in
-shot menu
+settled_shot menu
 xdotool mousemove --window "$window" 400 415 click 1 # Credits
 sleep 0.4
 xdotool mousemove --window "$window" 790 590
@@ -90,7 +102,7 @@ shot credits
 expect_differ menu credits 150000 "the credits card did not appear over the menu"
 xdotool click 1
 sleep 2.5 # the pieces fly out and their sparks die away
-shot credits-gone
+settled_shot credits-gone
 expect_alike menu credits-gone 6000 "the credits screen did not give the menu back"
 xdotool mousemove --window "$window" 400 335 click 1 # Play
 sleep 1.5
@@ -126,7 +138,7 @@ xdotool mousemove --window "$window" 740 568 click 1 # Quit
 sleep 1.5
 xdotool mousemove --window "$window" 600 150
 sleep 0.3
-shot menu-after-more-games
+settled_shot menu-after-more-games
 expect_alike menu menu-after-more-games 6000 "Quit did not lead back to the menu"
 xdotool key --window "$window" Escape
 sleep 1
