@@ -10,7 +10,9 @@ packages=(
     fonts-comfortaa
 )
 if [[ "${1:-}" == "--test" ]]; then
-    packages+=(libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick libgl1-mesa-dri clang libclang-rt-14-dev)
+    # xfonts-base: the font of the message boxes that the game shows before its window opens.
+    packages+=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils xfonts-base imagemagick libgl1-mesa-dri
+        clang libclang-rt-14-dev)
 fi
 
 missing=()

@@ -12,9 +12,11 @@
 #include "audio/TSongManager.h"
 #include "core/TDeltaTime.h"
 #include "core/TMouse.h"
+#include "core/TZegar.h"
 #include "cutting/TKreatorKlockow.h"
 #include "cutting/TRozcinacz.h"
 #include "play/TPuzzelGame.h"
+#include "play/TSpark.h"
 #include "storage/TProfile.h"
 #include "storage/TProfileManager.h"
 
@@ -32,7 +34,12 @@ platform::ImageFontPtr loadGameFont(int size) {
 
 void createGlobals() {
     // 1-3: the clock's images, the spark list and the spark images are class-level arrays and lists
-    // that exist from program start.
+    // that exist from program start; emptied, in case a run came before.
+    TZegar::img = {};
+    SparkList.clear();
+    sparkImages = {};
+    zegar = nullptr;
+    muzyka = nullptr;
     songManager = std::make_shared<TSongManager>();
     rozcinacz = std::make_shared<TRozcinacz>();
     puzzelGame = std::make_shared<TPuzzelGame>();

@@ -4,6 +4,6 @@
 
 #include "core/Fonts.h"
 
-// Creates every global object in the start-up order. The fonts are the only ones that load
-// anything; every other object is made with its default constructor.
+// Creates every global object in the start-up order, replacing any made before. The fonts are the
+// only ones that load anything; every other object is made with its default constructor.
 void createGlobals();

@@ -138,7 +138,10 @@ int tessaroMain() {
     static bool started = false;
     if (started) return 0;
     started = true;
+    return runGame();
+}
 
+int runGame() {
     std::string searched;
     if (!enterDataTree(&searched)) {
         throw std::runtime_error("The game's data folder (gfx/, sfx/, dane/) was not found. Looked in:" +

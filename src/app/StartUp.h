@@ -9,8 +9,11 @@ extern std::string myDocsFolder;
 // False when the per-user folders could not be made: the game then runs on default settings.
 extern bool userFolderReady;
 
-// The whole run of the game; a second call returns 0 at once.
+// The program's run of the game (runGame); a second call returns 0 at once.
 int tessaroMain();
+// One whole run of the game, from scratch: every global object is made anew, so a test can run the
+// game again in the same process.
+int runGame();
 
 // Finds the data tree (gfx/, sfx/, dane/) and makes it the current folder; false when none is found.
 bool enterDataTree(std::string* searched = nullptr);

@@ -114,42 +114,44 @@ void TGame::draw() {
 }
 
 void TGame::mainLoop() {
-    // Warm-up: the first real frame measures only the time since here, not since start-up.
-    for (int i = 0; i < 11; ++i) {
-        deltatime->Update();
-        delta = deltatime->CurrDelta();
-    }
-    ScreenScope screen("main menu");
-    while (quit == 0) {
-        beginFrameAndPollMouse();
-        update();
-        const int code = menu ? menu->State() : 0;
-        draw();
-        endFrame();
-        if (platform::keyHits(platform::Key::Escape) > 0) quit = 1;
-        switch (code) {
-        case 1:
-            goToNewGame();
-            break;
-        case 2:
-            credits();
-            break;
-        case 3:
-            goToMoreGames();
-            break;
-        case 4:
-            exitGame();
-            break;
-        case 6:
-            settings->start(0);
-            break;
-        default:
-            break;
+    {
+        const ScreenScope screen("menu");
+        // Warm-up: the first real frame measures only the time since here, not since start-up.
+        for (int i = 0; i < 11; ++i) {
+            deltatime->Update();
+            delta = deltatime->CurrDelta();
         }
-        if (fadeAlpha == 1.0f && fadeTarget == 1.0f && fadeAction == 1) StartNewGame();
-        if (fadeAlpha == 1.0f && fadeTarget == 1.0f && fadeAction == 0) quit = 1;
-        if (fadeAlpha == 1.0f && fadeTarget == 1.0f && fadeAction == 3) moreGames();
-        globalMusicUpdate();
+        while (quit == 0) {
+            beginFrameAndPollMouse();
+            update();
+            const int code = menu ? menu->State() : 0;
+            draw();
+            endFrame();
+            if (platform::keyHits(platform::Key::Escape) > 0) quit = 1;
+            switch (code) {
+            case 1:
+                goToNewGame();
+                break;
+            case 2:
+                credits();
+                break;
+            case 3:
+                goToMoreGames();
+                break;
+            case 4:
+                exitGame();
+                break;
+            case 6:
+                settings->start(0);
+                break;
+            default:
+                break;
+            }
+            if (fadeAlpha == 1.0f && fadeTarget == 1.0f && fadeAction == 1) StartNewGame();
+            if (fadeAlpha == 1.0f && fadeTarget == 1.0f && fadeAction == 0) quit = 1;
+            if (fadeAlpha == 1.0f && fadeTarget == 1.0f && fadeAction == 3) moreGames();
+            globalMusicUpdate();
+        }
     }
     moreGames();
 }

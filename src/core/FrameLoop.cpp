@@ -3,29 +3,41 @@
 
 #include "core/TDeltaTime.h"
 #include "core/TMouse.h"
+#include "core/TZegar.h"
 #include "platform/Draw.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 
 namespace {
-const char* runningScreen = "";
+
+std::vector<std::string>& screens() {
+    static std::vector<std::string> names;
+    return names;
+}
+
 } // namespace
 
 void enterScreen() {
+    // Events still waiting in the system belong to the screen before too.
+    platform::pumpEvents();
     platform::forgetHits();
 }
 
-ScreenScope::ScreenScope(const char* name) : previous_(runningScreen) {
-    runningScreen = name;
-    enterScreen();
+ScreenScope::ScreenScope(std::string name) {
+    enterScreen(); // first: the pump may throw (the window closed), and nothing is pushed then
+    screens().push_back(std::move(name));
 }
 
 ScreenScope::~ScreenScope() {
-    runningScreen = previous_;
+    screens().pop_back();
 }
 
-const char* currentScreen() {
-    return runningScreen;
+const std::vector<std::string>& runningScreens() {
+    return screens();
+}
+
+std::string currentScreen() {
+    return screens().empty() ? std::string() : screens().back();
 }
 
 void beginFrame() {
@@ -42,6 +54,11 @@ void beginFrameAndPollMouse() {
 void endFrame() {
     mouse->Draw();
     platform::flip();
+}
+
+void restartClocks() {
+    if (deltatime) deltatime->Restart();
+    if (zegar) zegar->restart();
 }
 
 void moveToward(float& value, float target, float rate) {

@@ -4,23 +4,27 @@
 // paced present. Fades and alphas move toward their targets through moveToward.
 #pragma once
 
-// Forgets key hits and clicks made before the screen was entered; the pointer position and a held
-// button stay as they are.
+#include <string>
+#include <vector>
+
+// Forgets key hits and clicks made before the screen was entered, including those the system has
+// not delivered yet; the pointer position and a held button stay as they are.
 void enterScreen();
-// Marks the screen whose loop runs while it lives (the test harness names it in its state dump) and
-// forgets the hits made before the screen was entered.
+
+// A screen's loop while it runs: made at the top of the loop, it enters the screen (enterScreen) and
+// names it until the loop ends, however it ends. The names tell tests and their state dumps which
+// screen is on top.
 class ScreenScope {
   public:
-    explicit ScreenScope(const char* name);
+    explicit ScreenScope(std::string name);
     ~ScreenScope();
     ScreenScope(const ScreenScope&) = delete;
     ScreenScope& operator=(const ScreenScope&) = delete;
-
-  private:
-    const char* previous_;
 };
-// The screen whose loop runs now ("" before the first).
-const char* currentScreen();
+// The screens whose loops are running, outermost first.
+const std::vector<std::string>& runningScreens();
+// The innermost of them; "" when no screen loop runs.
+std::string currentScreen();
 
 // Clears the canvas and advances the frame clock, setting `delta`.
 void beginFrame();
@@ -28,6 +32,11 @@ void beginFrame();
 void beginFrameAndPollMouse();
 // Draws the cursor over the frame and presents it, paced to 60 Hz.
 void endFrame();
+
+// The frame clock and the animated clock start again from the millisecond counter as it reads now,
+// for when it was set back (a test's virtual clock): no negative delta, no clock waiting for a time
+// long gone.
+void restartClocks();
 
 // Moves `value` toward `target` by rate x delta and stops exactly on it: up while below, then down
 // while above, as every fade of the game does.

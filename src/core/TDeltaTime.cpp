@@ -19,15 +19,23 @@ void TDeltaTime::SetFPS(float fps) {
 
 void TDeltaTime::Update() {
     const int now = platform::millisecs();
-    elapsed = now - lastTime;
+    elapsed = platform::msBetween(lastTime, now);
     lastTime = now;
-    if (now > nextSecond_) {
-        nextSecond_ = now + 1000;
+    if (platform::msBetween(nextSecond_, now) > 0) {
+        nextSecond_ = platform::msAfter(now, 1000);
         framesPerSecond_ = frameCounter_;
         frameCounter_ = 0;
     } else {
         ++frameCounter_;
     }
+}
+
+void TDeltaTime::Restart() {
+    lastTime = platform::millisecs();
+    elapsed = 0;
+    nextSecond_ = platform::msAfter(lastTime, 1000);
+    framesPerSecond_ = 0;
+    frameCounter_ = 0;
 }
 
 float TDeltaTime::CurrDelta() const {

@@ -14,6 +14,8 @@ class TDeltaTime {
     void SetFPS(float fps);
     // Reads the millisecond counter: `elapsed` becomes the time since the previous Update.
     void Update();
+    // As if the last Update were now: the next delta measures only the time from here.
+    void Restart();
     float CurrDelta() const;
     // Frames counted in the previous whole second.
     int FPS() const { return framesPerSecond_; }

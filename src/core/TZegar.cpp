@@ -37,15 +37,19 @@ void TZegar::draw() const {
 }
 
 void TZegar::start() {
-    nextTick = platform::millisecs() + tickMs;
+    nextTick = platform::msAfter(platform::millisecs(), tickMs);
     frame = 0;
 }
 
 void TZegar::update() {
     const int now = platform::millisecs();
-    if (now <= nextTick) return;
+    if (platform::msBetween(nextTick, now) <= 0) return;
     if (++frame >= static_cast<int>(img.size())) frame = 0;
-    nextTick = now + tickMs;
+    nextTick = platform::msAfter(now, tickMs);
+}
+
+void TZegar::restart() {
+    nextTick = platform::msAfter(platform::millisecs(), tickMs);
 }
 
 std::shared_ptr<TZegar> stworzZegar(int x, int y) {

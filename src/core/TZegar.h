@@ -22,6 +22,8 @@ class TZegar {
     void start();
     // Advances one frame once the tick is due; a long pause still advances by one frame only.
     void update();
+    // The next frame comes a full tick from now, keeping the frame shown.
+    void restart();
 };
 
 std::shared_ptr<TZegar> stworzZegar(int x, int y);

@@ -7,6 +7,7 @@
 #include "cutting/CutRows.h"
 
 #include "audio/TSongManager.h"
+#include "core/FrameLoop.h"
 #include "core/Screen.h"
 #include "core/TDeltaTime.h"
 #include "core/TZegar.h"
@@ -191,6 +192,7 @@ void TRozcinacz::_prepareBuffers() {
 }
 
 void TRozcinacz::potnij(int width, int height, int, int, int) {
+    const ScreenScope screen("loading");
     if (zegar) zegar->start();
     nextId = 0;
     pieces = {};
@@ -231,7 +233,8 @@ void TRozcinacz::update() {
 void TRozcinacz::draw() {
     const int now = platform::millisecs();
     // A cut must never wait for the display: skip the frame when the last one is too recent.
-    if (presented_ && now >= lastPresent_ && now - lastPresent_ < framePeriodMs) return;
+    const int since = platform::msBetween(lastPresent_, now);
+    if (presented_ && since >= 0 && since < framePeriodMs) return;
     presented_ = true;
     lastPresent_ = now;
     platform::cls();

@@ -25,7 +25,7 @@ void useVirtualClock(bool on) {
 bool virtualClock() {
     return headlessState().virtualClock;
 }
-void advanceClock(int ms) {
+void advanceClock(int64_t ms) {
     headlessState().virtualMs += ms;
 }
 void setFrameTime(int firstMs, int secondMs) {
@@ -34,6 +34,9 @@ void setFrameTime(int firstMs, int secondMs) {
 }
 void setFrameHook(FrameHook hook) {
     headlessState().hook = std::move(hook);
+}
+void setPollHook(PollHook hook) {
+    headlessState().pollHook = std::move(hook);
 }
 
 void queueMouseMove(int x, int y) {
@@ -53,8 +56,18 @@ void queueKey(Key key) {
     e.keyCode = key;
     internal::input().queue.push_back(e);
 }
+void queueQuit() {
+    internal::input().queue.push_back(ScriptedEvent{ScriptedEvent::quit});
+}
 void clearQueue() {
     internal::input().queue.clear();
+}
+
+const std::vector<Shown>& messagesShown() {
+    return headlessState().messages;
+}
+const std::vector<Shown>& urlsOpened() {
+    return headlessState().urls;
 }
 
 bool saveFrame(const std::string& path) {
@@ -69,8 +82,13 @@ void reset() {
     h.frameTimes[0] = 16;
     h.frameTimes[1] = 17;
     h.hook = nullptr;
+    h.pollHook = nullptr;
+    h.messages.clear();
+    h.urls.clear();
     clearQueue();
     flushInput();
+    internal::input().mouseX = 0;
+    internal::input().mouseY = 0;
 }
 
 } // namespace headless

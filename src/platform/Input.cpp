@@ -54,6 +54,9 @@ void applyScripted(InputState& in) {
         const ScriptedEvent e = in.queue.front();
         in.queue.pop_front();
         switch (e.kind) {
+        case ScriptedEvent::quit:
+            in.queue.clear();
+            throw QuitRequested{};
         case ScriptedEvent::move:
             in.mouseX = e.x;
             in.mouseY = e.y;
@@ -111,9 +114,14 @@ void pumpEvents() {
 }
 
 void pollSystem() {
-    static int lastPump = -1000;
+    auto& headless = internal::headlessState();
+    if (headless.virtualClock && headless.pollHook) headless.pollHook();
+    static int lastPump = 0;
+    static bool pumped = false;
     const int now = millisecs();
-    if (now - lastPump < 4 && now >= lastPump) return;
+    const int since = msBetween(lastPump, now);
+    if (pumped && since >= 0 && since < 4) return;
+    pumped = true;
     lastPump = now;
     pumpEvents();
 }

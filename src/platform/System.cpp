@@ -26,23 +26,12 @@ std::string homeDir() {
     return path.size() <= 1024 ? path : std::string();
 }
 
-namespace {
-std::function<void(const std::string&)>& urlSink() {
-    static std::function<void(const std::string&)> sink;
-    return sink;
-}
-} // namespace
-
-void setUrlSink(std::function<void(const std::string&)> sink) {
-    urlSink() = std::move(sink);
-}
-
 bool openUrl(const std::string& url) {
-    if (const auto& sink = urlSink()) {
-        sink(url);
+    auto& headless = internal::headlessState();
+    if (headless.virtualClock) { // tests never start a browser
+        headless.urls.push_back({millisecs(), "", url});
         return true;
     }
-    if (internal::headlessState().virtualClock) return true; // tests never start a browser
     return SDL_OpenURL(url.c_str()) == 0;
 }
 
@@ -50,30 +39,58 @@ void setMessageSink(std::function<void(const std::string&, const std::string&)> 
     internal::headlessState().messageSink = std::move(sink);
 }
 
+namespace {
+
+bool headlessDriver(const char* driver) {
+    return driver && (SDL_strcmp(driver, "dummy") == 0 || SDL_strcmp(driver, "offscreen") == 0);
+}
+
+// Milliseconds as the counter gives them: modulo 2^32, read as a signed int.
+int wrapped(int64_t ms) {
+    return static_cast<int>(static_cast<uint32_t>(ms));
+}
+
+const auto gameStart = std::chrono::steady_clock::now();
+
+} // namespace
+
 void messageBox(const std::string& title, const std::string& text) {
-    if (const auto& sink = internal::headlessState().messageSink) {
+    auto& headless = internal::headlessState();
+    if (headless.virtualClock) headless.messages.push_back({millisecs(), title, text});
+    if (const auto& sink = headless.messageSink) {
         sink(title, text);
         return;
     }
     std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
     std::fflush(stderr);
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (internal::graphics().window && driver && SDL_strcmp(driver, "dummy") != 0 &&
-        SDL_strcmp(driver, "offscreen") != 0) {
-        const bool cursor = internal::graphics().cursorVisible;
+    auto& g = internal::graphics();
+    if (g.window) {
+        if (headlessDriver(SDL_GetCurrentVideoDriver())) return;
+        const bool cursor = g.cursorVisible;
         SDL_ShowCursor(SDL_ENABLE);
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(),
-                                 internal::graphics().window);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), g.window);
         SDL_ShowCursor(cursor ? SDL_ENABLE : SDL_DISABLE);
+        return;
     }
+    // No window yet (an error before the graphics mode opened): a box of its own wherever a display
+    // exists; without one SDL refuses at once and stderr has the message.
+    if (headlessDriver(SDL_getenv("SDL_VIDEODRIVER"))) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
 }
 
 int millisecs() {
     auto& headless = internal::headlessState();
-    if (headless.virtualClock) return static_cast<int>(headless.virtualMs);
-    static const auto start = std::chrono::steady_clock::now();
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+    if (headless.virtualClock) return wrapped(headless.virtualMs);
+    const auto elapsed = std::chrono::steady_clock::now() - gameStart;
+    return wrapped(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+}
+
+int msBetween(int from, int to) {
+    return static_cast<int>(static_cast<uint32_t>(to) - static_cast<uint32_t>(from));
+}
+
+int msAfter(int time, int ms) {
+    return static_cast<int>(static_cast<uint32_t>(time) + static_cast<uint32_t>(ms));
 }
 
 void sleepMs(int ms) {

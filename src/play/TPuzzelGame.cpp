@@ -112,7 +112,7 @@ void TPuzzelGame::rozlokujPuzzle() {
 void TPuzzelGame::setLoop() {
     bandX = bandY = -1;
     minutes = seconds = 0;
-    nextTick = platform::millisecs() + 1000;
+    nextTick = platform::msAfter(platform::millisecs(), 1000);
     quit = 0;
     fadeTarget = 0;
     fadeAlpha = 1.0f;
@@ -222,7 +222,7 @@ void TPuzzelGame::updateGame() {
         carried->move(mouse->x - 2 * carried->halfWidth, mouse->y - 2 * carried->halfHeight);
     }
     if (held.isPiece() || held.isGroup()) {
-        if (mouse->leftDown && platform::millisecs() - pickTime > dragAfterMs) dragMode = 1;
+        if (mouse->leftDown && platform::msBetween(pickTime, platform::millisecs()) > dragAfterMs) dragMode = 1;
         if (!mouse->leftDown && dragMode) _upuscPuzel();
     }
     // A release that just dropped in drag mode leaves nothing to drop on a hit in the same frame.
@@ -240,8 +240,8 @@ void TPuzzelGame::_pickGroup(const TSpasowanePuzlePtr& group) {
 
 void TPuzzelGame::timeUpdate() {
     const int now = platform::millisecs();
-    if (now <= nextTick) return;
-    nextTick = now + 1000;
+    if (platform::msBetween(nextTick, now) <= 0) return;
+    nextTick = platform::msAfter(now, 1000);
     if (seconds == 59) {
         seconds = 0;
         ++minutes;

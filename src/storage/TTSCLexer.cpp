@@ -1,5 +1,5 @@
-// The TSC lexer. Every token records where its first character is, so that messages point at the
-// start of the offending word rather than just past it.
+// The TSC lexer. Every token records where the lexer stands when the token is made: a one-character
+// token at itself, a string at its closing quote, a number or a word at the character after it.
 #include "storage/TTSCLexer.h"
 
 #include "platform/Files.h"
@@ -52,7 +52,6 @@ void TTSCLexer::LexText(const std::string& text) {
             NextChar();
             continue;
         }
-        MarkTokenStart();
         if (const int kind = punctuationKind(c)) {
             NewToken(kind, std::string(1, c));
             NextChar();
@@ -84,20 +83,15 @@ void TTSCLexer::NextChar() {
         hasCurrent_ = false;
         return;
     }
-    // A line feed belongs to the end of its own line; the character after it starts the next.
-    if (hasCurrent_ && current == '\n') {
+    current = source[position++];
+    hasCurrent_ = true;
+    // A line feed starts the next line at column 0, so that the character after it is at 1.
+    if (current == '\n') {
         ++line;
-        column = 1;
+        column = 0;
     } else {
         ++column;
     }
-    current = source[position++];
-    hasCurrent_ = true;
-}
-
-void TTSCLexer::MarkTokenStart() {
-    tokenLine_ = line;
-    tokenColumn_ = column;
 }
 
 void TTSCLexer::LexComment() {
@@ -220,7 +214,7 @@ void TTSCLexer::NewToken(int kind, std::string text) {
     token.kind = pendingKind != 0 ? pendingKind : kind;
     pendingKind = 0;
     token.text = std::move(text);
-    token.line = tokenLine_;
-    token.column = tokenColumn_;
+    token.line = line;
+    token.column = column;
     tokens.push_back(std::move(token));
 }

@@ -10,7 +10,8 @@
 class TTSCLexer {
   public:
     std::vector<TTSCToken> tokens;
-    // Where the current character is: `line` from 1, `column` from 1 at the start of every line.
+    // Where the current character is: `line` from 1, `column` from 1 at the first character of every
+    // line (a line feed is at column 0 of the line it starts).
     int line = 1;
     int column = 0;
     char current = 0;
@@ -32,16 +33,14 @@ class TTSCLexer {
 
   private:
     bool hasCurrent_ = false; // false once the text is used up
-    int tokenLine_ = 0;       // where the token being read started
-    int tokenColumn_ = 0;
 
     void NextChar();
-    void MarkTokenStart();
     void LexString(char quote);
     void LexIdent();
     void LexNumber();
     void LexComment();
     // Appends the current character to `text` and moves on; a word or number may not end the text.
     void TakeChar(std::string& text);
+    // Appends a token at the lexer's present line and column.
     void NewToken(int kind, std::string text);
 };

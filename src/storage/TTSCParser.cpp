@@ -19,12 +19,8 @@ void TTSCParser::PopPath() {
 }
 
 void TTSCParser::ErrorAtPos(const std::string& message) const {
-    ErrorAt(token, message);
-}
-
-void TTSCParser::ErrorAt(const TTSCToken& at, const std::string& message) const {
-    throw TSCError("ERROR: " + message + " at line " + std::to_string(at.line) + ", character " +
-                   std::to_string(at.column));
+    throw TSCError("ERROR: " + message + " at line " + std::to_string(token.line) + ", character " +
+                   std::to_string(token.column));
 }
 
 void TTSCParser::Parse(std::vector<TTSCToken> tokens) {
@@ -57,7 +53,7 @@ void TTSCParser::ParseIdent() {
     } else if (next->kind == tscAssign) {
         ParseKey();
     } else {
-        ErrorAt(*next, "Unexpected " + TokenIDToMnemonic(next->kind));
+        ErrorAtPos("Unexpected " + TokenIDToMnemonic(next->kind)); // at the name, not at what follows
     }
 }
 

@@ -23,7 +23,7 @@ class TTSCParser {
     std::string PeekPath() const;
     void PushPath(const std::string& path);
     void PopPath();
-    // Raises "ERROR: message at line L, character C" at the token taken last.
+    // Raises "ERROR: message at line L, character C" with the place of the token taken last.
     [[noreturn]] void ErrorAtPos(const std::string& message) const;
 
     void Parse(std::vector<TTSCToken> tokens);
@@ -42,7 +42,4 @@ class TTSCParser {
     void ReadToken(int kind);
     // True when every token has been taken.
     bool EOTS() const { return tokenIndex >= tokenArray.size(); }
-
-  private:
-    [[noreturn]] void ErrorAt(const TTSCToken& at, const std::string& message) const;
 };

@@ -1,26 +1,26 @@
-// The credits screen through its real loop: the pieces' flights in and out, when the screen closes,
-// their start points, the flight time at any frame rate, sparks, and a card whose data is damaged.
+// The credits screen through its real loop under scripted play: the pieces' flights in and out, when
+// the screen closes, their start points, the flight time at any frame rate, sparks, the menu behind,
+// and a credits file that lacks a key.
 #include "ScreenFixture.h"
 
-#include "app/StartUp.h"
 #include "app/TCredits.h"
 #include "app/TGame.h"
 #include "core/TDeltaTime.h"
 #include "platform/Files.h"
-#include "platform/Headless.h"
+#include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "play/TSpark.h"
-#include "storage/TSCError.h"
 
+#include <cstdlib>
 #include <filesystem>
-#include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <set>
 
 namespace {
 
-using testing_support::ScreenTest;
+using namespace testing_support;
 
 class Credits : public ScreenTest {
   protected:
@@ -31,16 +31,18 @@ class Credits : public ScreenTest {
         for (int i = 0; i < 100; ++i) game->update();
         game->menu->State();
     }
-    TCredits& credits() { return *autorzy; }
-    long runCredits(long budget = 1000) {
-        return run([] { autorzy->start(); }, budget);
+    static TCredits& credits() { return *autorzy; }
+    RunResult runCredits(GameRun& run, float steadyDelta = 0) {
+        return playScreen(
+            run, [] { autorzy->start(); }, steadyDelta);
     }
-    bool allArrived() const {
-        for (const auto& p : autorzy->pieces) {
+    static bool allHome() {
+        for (const auto& p : credits().pieces) {
             if (p->t != 1) return false;
         }
         return true;
     }
+    static Condition piecesHome() { return {"every piece home", allHome}; }
     // Sparks made in this frame: every spark is aged twice a frame (behind the menu's drawing and over
     // the pieces), so only this frame's own have two frames less than they were born with.
     static int newSparks() {
@@ -62,10 +64,12 @@ TEST_F(Credits, TheCardIsLoadedAsFortyEightPiecesAtTheirPlaces) {
 }
 
 TEST_F(Credits, AClickInTheVeryFirstFrameSendsThePiecesBackAndTheScreenClosesAfterTheirShortReturn) {
-    click(400, 300);
-    const long frames = runCredits();
-    // Frame 1 flies in (and takes the click), frame 2 flies the short way back out.
-    EXPECT_EQ(frames, 2);
+    Script script;
+    script.atFrame(1).press().release(); // the earliest click: the game sees it in frame 2
+    GameRun run(script);
+    const RunResult result = runCredits(run);
+    // Two frames in, two frames back out.
+    EXPECT_EQ(result.frames, 4);
     for (const auto& p : credits().pieces) {
         EXPECT_EQ(p->direction, -1);
         EXPECT_EQ(p->t, 0.0f);
@@ -76,22 +80,24 @@ TEST_F(Credits, AClickInTheVeryFirstFrameSendsThePiecesBackAndTheScreenClosesAft
 }
 
 TEST_F(Credits, OnlyTheFirstAndLastPiecesDecideWhenTheScreenCloses) {
-    script[5] = [] { click(100, 100); };
-    // In the frame of the click the last piece is pushed back half way and every middle piece all the
-    // way home: the middle ones must not hold the screen open, the last one must.
-    script[6] = [this] {
+    Script script;
+    // In the frame that sees the click the last piece is pushed back half way and every middle piece
+    // all the way home: the middle ones must not hold the screen open, the last one must.
+    script.atFrame(5).press().then([] {
         auto& pieces = credits().pieces;
         for (size_t i = 1; i + 1 < pieces.size(); ++i) pieces[i]->t = 1;
         pieces.back()->t = 0.5f;
-    };
+    });
     std::vector<float> lastT;
-    everyFrame = [&](long) { lastT.push_back(credits().pieces.back()->t); };
-    const long frames = runCredits();
+    GameRun run(script);
+    run.onFrame([&](long) { lastT.push_back(credits().pieces.back()->t); });
+    const RunResult result = runCredits(run);
 
-    ASSERT_GE(frames, 8);
-    EXPECT_EQ(lastT[static_cast<size_t>(frames - 1)], 0.0f);
-    EXPECT_GT(lastT[static_cast<size_t>(frames - 2)], 0.0f) << "closed only after the last piece was back";
-    EXPECT_NEAR(frames, 6 + 25, 2); // half a flight back at about one ideal frame a frame
+    const size_t frames = static_cast<size_t>(result.frames);
+    ASSERT_GE(frames, 8u);
+    EXPECT_EQ(lastT[frames - 1], 0.0f);
+    EXPECT_GT(lastT[frames - 2], 0.0f) << "closed only after the last piece was back";
+    EXPECT_NEAR(result.frames, 6 + 25, 2); // half a flight back at about one ideal frame a frame
     EXPECT_EQ(credits().pieces.front()->t, 0.0f);
     for (size_t i = 1; i + 1 < credits().pieces.size(); ++i) EXPECT_GT(credits().pieces[i]->t, 0.0f);
 }
@@ -135,21 +141,21 @@ TEST_F(Credits, EveryStartPointLiesOutsideTheScreenOrOnItsBorderAndTheCurveBends
 class CreditsFlightTime : public Credits, public ::testing::WithParamInterface<std::pair<float, long>> {};
 
 TEST_P(CreditsFlightTime, PiecesArriveHomeInFiftyIdealFramesAtAnyFrameRate) {
-    const auto [delta, expected] = GetParam();
-    steadyDelta(delta);
+    const auto [steadyDelta, expected] = GetParam();
     long arrived = 0;
-    everyFrame = [&](long frame) {
-        if (arrived == 0 && allArrived()) {
-            arrived = frame;
-            for (const auto& p : credits().pieces) {
-                EXPECT_EQ(p->x, static_cast<float>(static_cast<int>(p->homeX)));
-                EXPECT_EQ(p->y, static_cast<float>(static_cast<int>(p->homeY)));
-                EXPECT_NEAR(p->alpha, 1.0f, 1e-5f); // faded in with them, but for float rounding
-            }
-            click(400, 300);
+    Script script;
+    script.when(piecesHome()).click({400, 300});
+    GameRun run(script);
+    run.onFrame([&](long frame) {
+        if (arrived != 0 || !allHome()) return;
+        arrived = frame;
+        for (const auto& p : credits().pieces) {
+            EXPECT_EQ(p->x, static_cast<float>(static_cast<int>(p->homeX)));
+            EXPECT_EQ(p->y, static_cast<float>(static_cast<int>(p->homeY)));
+            EXPECT_NEAR(p->alpha, 1.0f, 1e-5f); // faded in with them, but for float rounding
         }
-    };
-    runCredits();
+    });
+    runCredits(run, steadyDelta);
     EXPECT_EQ(arrived, expected);
 }
 
@@ -159,33 +165,40 @@ INSTANTIATE_TEST_SUITE_P(Deltas, CreditsFlightTime,
 
 TEST_F(Credits, PiecesSparkEveryFrameInAboutHalfTheFramesOutAndNotAtRest) {
     std::vector<int> sparks;
-    everyFrame = [&](long) { sparks.push_back(newSparks()); };
-    // Frames of 16 and 17 ms: arrived after 51 frames; sent back at frame 60, gone by about 110.
-    script[59] = [] { click(400, 300); };
-    const long frames = runCredits();
-    ASSERT_GT(frames, 100);
-    for (long f = 1; f <= 50; ++f) EXPECT_EQ(sparks[static_cast<size_t>(f - 1)], 48) << "frame " << f;
-    for (long f = 53; f <= 59; ++f) EXPECT_EQ(sparks[static_cast<size_t>(f - 1)], 0) << "frame " << f;
+    // Frames of 16 and 17 ms: home after 51 frames; the click is seen in frame 60, gone by about 110.
+    Script script;
+    script.atFrame(59).press().release();
+    GameRun run(script);
+    run.onFrame([&](long) { sparks.push_back(newSparks()); });
+    const RunResult result = runCredits(run);
+    ASSERT_GT(result.frames, 100);
+    for (size_t f = 1; f <= 50; ++f) EXPECT_EQ(sparks[f - 1], 48) << "frame " << f;
+    for (size_t f = 53; f <= 60; ++f) EXPECT_EQ(sparks[f - 1], 0) << "frame " << f;
     int out = 0;
-    for (long f = 61; f <= 100; ++f) out += sparks[static_cast<size_t>(f - 1)];
+    for (size_t f = 61; f <= 100; ++f) out += sparks[f - 1];
     EXPECT_NEAR(out, 40 * 48 / 2, 40 * 48 / 10) << "about half the pieces spark in each frame out";
 }
 
 TEST_F(Credits, EscapeDoesNothingHereAndDoesNotReachTheMenu) {
-    script[3] = [] { platform::headless::queueKey(platform::Key::Escape); };
-    script[10] = [] { click(400, 300); };
-    const long frames = runCredits();
-    EXPECT_GT(frames, 10);
-    EXPECT_EQ(platform::keyHits(platform::Key::Escape), 0);
+    Script script;
+    script.atFrame(3).key(platform::Key::Escape).atFrame(10).press().release();
+    GameRun run(script);
+    int escapesLeft = -1;
+    const RunResult result = run.play([&] {
+        autorzy->start();
+        escapesLeft = platform::keyHits(platform::Key::Escape); // what the menu would see next
+        return 0;
+    });
+    EXPECT_GT(result.frames, 10);
+    EXPECT_EQ(escapesLeft, 0);
 }
 
 TEST_F(Credits, TheMenuStaysVisibleBehindTheCard) {
-    script[20] = [this] { saveCanvas("credits-flying-in"); };
-    script[60] = [this] {
-        saveCanvas("credits-assembled");
+    Script script;
+    script.atFrame(60).then([] {
         // Beside the card the menu picture shows, but for a few sparks drifting off the pieces.
         auto menu = platform::loadPixmap("gfx/menu-screen.jpg");
-        auto frame = canvas();
+        auto frame = captureFrame("credits-assembled");
         ASSERT_TRUE(menu && frame);
         int same = 0, looked = 0;
         for (int x = 2; x < 66; x += 7) {
@@ -195,19 +208,20 @@ TEST_F(Credits, TheMenuStaysVisibleBehindTheCard) {
             }
         }
         EXPECT_GT(same, looked * 3 / 4);
-    };
-    script[65] = [] { click(400, 300); };
-    script[75] = [this] { saveCanvas("credits-flying-out"); };
-    runCredits();
+    });
+    script.atFrame(65).click({400, 300});
+    GameRun run(script);
+    run.capture(20, "credits-flying-in").capture(75, "credits-flying-out");
+    runCredits(run);
 }
 
 // A credits file that lacks a key stops start-up with the message of the TSC library, which names the
-// key; a second, whole data tree is made for it from the real one.
+// key: the game is run from scratch on a second data tree, made from the real one without that key.
 TEST(CreditsData, AMissingKeyStopsStartUpWithTheMessageNamingTheKey) {
-    testing_support::TempHome home;
-    testing_support::TempFolder tree;
+    TempHome home;
+    TempFolder tree;
     namespace fs = std::filesystem;
-    const std::string real = testing_support::dataPath("");
+    const std::string real = dataPath("");
     for (const char* folder : {"gfx", "sfx"})
         fs::create_directory_symlink(fs::path(real) / folder, fs::path(tree.path()) / folder);
     auto text = platform::loadText(real + "/dane/credits.tsc");
@@ -219,20 +233,12 @@ TEST(CreditsData, AMissingKeyStopsStartUpWithTheMessageNamingTheKey) {
     ASSERT_TRUE(platform::saveText(tree.path() + "/dane/credits.tsc", *text));
 
     const std::string before = platform::currentFolder();
+    const std::string data = std::getenv("TESSARO_DATA");
     ::setenv("TESSARO_DATA", tree.path().c_str(), 1);
-    platform::headless::reset();
-    platform::headless::useVirtualClock(true);
-    long frames = 0;
-    platform::headless::setFrameHook([&](long) { ++frames; });
-    try {
-        tessaroMain();
-        ADD_FAILURE() << "start-up went on without the key";
-    } catch (const TSCError& error) {
-        EXPECT_THAT(error.what(), ::testing::HasSubstr("puzle::p17"));
-    }
-    EXPECT_EQ(frames, 1) << "only the loading screen was shown";
-    platform::headless::reset();
-    ::unsetenv("TESSARO_DATA");
+    RunResult run;
+    EXPECT_NONFATAL_FAILURE(run = GameRun().play(), "The key puzle::p17 does not exist");
+    EXPECT_EQ(run.frames, 1) << "only the loading screen was shown";
+    ::setenv("TESSARO_DATA", data.c_str(), 1);
     platform::setCurrentFolder(before);
 }
 

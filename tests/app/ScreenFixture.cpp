@@ -8,10 +8,7 @@
 #include "core/Trace.h"
 #include "platform/Audio.h"
 #include "platform/Headless.h"
-#include "platform/System.h"
 #include "play/TSpark.h"
-
-#include <stdexcept>
 
 namespace testing_support {
 
@@ -26,52 +23,26 @@ void ScreenTest::SetUp() {
     setTraceEnabled(false);
     loadAll();
     SparkList.clear();
-    platform::setUrlSink([this](const std::string& url) { pagesOpened.push_back(url); });
 }
 
 void ScreenTest::TearDown() {
-    platform::setUrlSink(nullptr);
     SparkList.clear();
     setTraceEnabled(true);
     HeadlessTest::TearDown();
 }
 
-void ScreenTest::steadyDelta(float delta) {
-    deltatime->SetFPS(62.5f);
-    frameMs_ = static_cast<int>(16 * delta);
-    platform::headless::setFrameTime(frameMs_, frameMs_);
-}
-
-long ScreenTest::run(const std::function<void()>& screen, long budget) {
-    long frame = 0;
-    platform::headless::setFrameHook([&](long) {
-        ++frame;
-        if (frame > budget)
-            throw std::runtime_error("the screen was still open after " + std::to_string(budget) + " frames");
-        if (everyFrame) everyFrame(frame);
-        if (auto it = script.find(frame); it != script.end()) it->second();
-    });
-    // The frame before the screen ended just now, as in the game; the screen's first frame then lasts
-    // one frame.
-    deltatime->Update();
-    platform::headless::advanceClock(frameMs_);
-    try {
+RunResult ScreenTest::playScreen(GameRun& run, const std::function<void()>& screen, float steadyDelta) {
+    return run.play([&] {
+        int frameMs = 16;
+        if (steadyDelta > 0) {
+            deltatime->SetFPS(62.5f);
+            frameMs = static_cast<int>(16 * steadyDelta);
+            platform::headless::setFrameTime(frameMs, frameMs);
+        }
+        platform::headless::advanceClock(frameMs); // since the frame before the screen
         screen();
-    } catch (const std::exception& e) {
-        ADD_FAILURE() << e.what();
-    }
-    platform::headless::setFrameHook(nullptr);
-    return frame;
-}
-
-void ScreenTest::click(int x, int y) {
-    platform::headless::queueMouseMove(x, y);
-    platform::headless::queueMouseDown();
-    platform::headless::queueMouseUp();
-}
-
-void ScreenTest::moveTo(int x, int y) {
-    platform::headless::queueMouseMove(x, y);
+        return 0;
+    });
 }
 
 } // namespace testing_support

@@ -1,14 +1,11 @@
-// Runs the game's screens headless through their real loops, as a player would reach them: the
-// globals made and loaded as at start-up, input scripted by frame, web pages recorded instead of
-// opened, and a watchdog that fails the test instead of letting a loop hang.
+// The game's screens run headless through their real loops under scripted play (ScriptedPlay.h),
+// with the globals made and loaded as at start-up and each screen entered as the menu enters it.
 #pragma once
 
 #include "Headless.h"
+#include "ScriptedPlay.h"
 
 #include <functional>
-#include <map>
-#include <string>
-#include <vector>
 
 namespace testing_support {
 
@@ -17,29 +14,14 @@ class ScreenTest : public HeadlessTest {
     void SetUp() override;
     void TearDown() override;
 
-    // Every frame lasts `delta` ideal frames exactly (62.5 frames a second make an ideal frame 16 ms,
-    // so whole milliseconds give exact deltas). Without it frames take 16 and 17 ms in turn.
-    void steadyDelta(float delta);
-
-    // Things to do in the frame hook of a given frame (counted from 1, the screen's first frame):
-    // after that frame is drawn and before the screen acts on its input; input queued here reaches the
-    // next frame.
-    std::map<long, std::function<void()>> script;
-    // Called in every frame's hook, before the script.
-    std::function<void(long frame)> everyFrame;
-
-    // Runs a screen's loop until it returns; the number of frames it presented. Fails the test (and
-    // stops the loop) after `budget` frames.
-    long run(const std::function<void()>& screen, long budget = 1000);
-
-    static void click(int x, int y);
-    static void moveTo(int x, int y);
-
-    // Web pages opened, in order.
-    std::vector<std::string> pagesOpened;
-
-  private:
-    int frameMs_ = 16;
+    // Runs a screen's loop under `run`. Its first frame lasts one frame, as when the menu opens it; with
+    // a steady delta every frame lasts exactly that many ideal frames (62.5 frames a second make an
+    // ideal frame 16 ms, so whole milliseconds give exact deltas), else 16 and 17 ms in turn.
+    RunResult playScreen(GameRun& run, const std::function<void()>& screen, float steadyDelta = 0);
+    RunResult playScreen(const Script& script, const std::function<void()>& screen) {
+        GameRun run(script);
+        return playScreen(run, screen);
+    }
 };
 
 } // namespace testing_support

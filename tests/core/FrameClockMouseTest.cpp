@@ -1,11 +1,15 @@
-// The frame clock and the mouse.
+// The frame clock, the animated clock, the mouse and entering a screen.
 #include "Headless.h"
 
+#include "core/FrameLoop.h"
 #include "core/TDeltaTime.h"
 #include "core/TMouse.h"
+#include "core/TZegar.h"
 #include "platform/Draw.h"
 #include "platform/Headless.h"
+#include "platform/System.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -49,6 +53,53 @@ TEST_F(FrameClock, CountsFramesPerSecond) {
     }
     EXPECT_GE(clock.FPS(), 60);
     EXPECT_LE(clock.FPS(), 64);
+}
+
+// The millisecond counter wraps after 24.8 days of play; the clocks go on through it.
+TEST_F(FrameClock, ClocksKeepTimeAcrossTheCountersWrap) {
+    headless::advanceClock(INT_MAX - 20);
+    clock.Update();
+    auto turning = stworzZegar(400, 380);
+    turning->start();
+    for (int i = 0; i < 3; ++i) {
+        headless::advanceClock(17);
+        clock.Update();
+        EXPECT_NEAR(clock.CurrDelta(), 1.02f, 1e-4) << "frame " << i << " at " << millisecs() << " ms";
+    }
+    EXPECT_LT(millisecs(), 0); // wrapped
+    headless::advanceClock(600 - 3 * 17);
+    turning->update();
+    EXPECT_EQ(turning->frame, 0); // exactly on the tick
+    headless::advanceClock(1);
+    turning->update();
+    EXPECT_EQ(turning->frame, 1);
+    for (int i = 0; i < 140; ++i) {
+        headless::advanceClock(16);
+        clock.Update();
+    }
+    EXPECT_GE(clock.FPS(), 60);
+    EXPECT_LE(clock.FPS(), 64);
+}
+
+// Setting the counter back (a test's virtual clock) and restarting the clocks gives no negative delta
+// and no clock waiting for a time long gone.
+TEST_F(FrameClock, RestartingFollowsTheCounterBack) {
+    deltatime = TDeltaTime::Create(60);
+    zegar = stworzZegar(400, 380);
+    headless::advanceClock(5000);
+    deltatime->Update();
+    zegar->start();
+    headless::reset();
+    headless::useVirtualClock(true);
+    restartClocks();
+    headless::advanceClock(17);
+    deltatime->Update();
+    EXPECT_NEAR(deltatime->CurrDelta(), 1.02f, 1e-4);
+    headless::advanceClock(601);
+    zegar->update();
+    EXPECT_EQ(zegar->frame, 1);
+    deltatime.reset();
+    zegar.reset();
 }
 
 TEST(Mouse, HitLastsOneFrameAndHeldLastsWhileDown) {
@@ -103,4 +154,36 @@ TEST_F(Cursor, PixelOneOneLandsOnThePointerOpaqueAndResetsTheDrawingState) {
     EXPECT_EQ(getAlpha(), 1.0f);
     EXPECT_EQ(getScaleX(), 1.0f);
     EXPECT_EQ(getBlend(), blendAlpha);
+}
+
+// A screen entered does not see keys and clicks from before it, whether counted already or still
+// waiting in the system; the pointer and a held button stay.
+TEST(EnteringAScreen, ForgetsEarlierHitsButKeepsThePointerAndTheHeldButton) {
+    headless::reset();
+    TPuzzelMouse m;
+    headless::queueMouseMove(120, 80);
+    headless::queueMouseDown();
+    headless::queueKey(Key::S);
+    pumpEvents();                    // counted
+    headless::queueKey(Key::Escape); // not pumped yet
+    {
+        const ScreenScope screen("test");
+        EXPECT_EQ(currentScreen(), "test");
+        m.fetchState();
+        EXPECT_FALSE(m.leftHit);
+        EXPECT_TRUE(m.leftDown);
+        EXPECT_EQ(m.x, 120);
+        EXPECT_EQ(m.y, 80);
+        EXPECT_EQ(keyHits(Key::S), 0);
+        EXPECT_EQ(keyHits(Key::Escape), 0);
+        {
+            const ScreenScope inner("inner");
+            EXPECT_EQ(runningScreens(), (std::vector<std::string>{"test", "inner"}));
+        }
+        headless::queueKey(Key::S); // hits made on the screen count
+        m.fetchState();
+        EXPECT_EQ(keyHits(Key::S), 1);
+    }
+    EXPECT_EQ(currentScreen(), "");
+    headless::reset();
 }

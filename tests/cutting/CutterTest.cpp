@@ -3,7 +3,9 @@
 #include "CutFixtures.h"
 #include "Headless.h"
 #include "ReferenceCutter.h"
+#include "ScriptedPlay.h"
 
+#include "core/FrameLoop.h"
 #include "core/TDeltaTime.h"
 #include "core/TZegar.h"
 #include "cutting/TRozcinacz.h"
@@ -436,6 +438,31 @@ TEST_F(LoadingScreenTest, CutKeepsTheSystemAndMusicGoingWithoutWaitingForFrames)
     // No time passes on the virtual clock during the cut, so no frame was due.
     EXPECT_EQ(platform::framesPresented(), before);
     EXPECT_EQ(zegar->frame, 0);
+}
+
+TEST_F(LoadingScreenTest, WorkTakingTimeShowsLoadingFramesWithTheClockTurning) {
+    const auto picture = cutfix::syntheticPicture();
+    const auto lines = cutfix::gridLines(8, 6, 0, 3);
+    TRozcinacz r;
+    r.loadingPicture =
+        platform::Image::fromPixmap(platform::Pixmap::create(800, 600, platform::argb(255, 200, 40, 10)));
+    r.setup(picture, lines.a, lines.b->copy());
+    std::vector<int> clockFrames;
+    testing_support::GameRun run;
+    run.workTime(20).onFrame([&](long) {
+        EXPECT_EQ(currentScreen(), "loading");
+        EXPECT_EQ(pixel(10, 10) & 0xFFFFFF, 0xC8280Au);
+        clockFrames.push_back(zegar->frame);
+    });
+    const auto result = run.play([&] {
+        r.potnij(640, 480, 0, 80, 80);
+        return 0;
+    });
+    EXPECT_EQ(r.piecesInOrder.size(), 48u);
+    EXPECT_GT(result.frames, 20);
+    ASSERT_FALSE(clockFrames.empty());
+    EXPECT_GE(clockFrames.back(), 2); // a turn every 600 ms of the work
+    EXPECT_EQ(currentScreen(), "");
 }
 
 } // namespace

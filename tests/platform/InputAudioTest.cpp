@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 #include "platform/Headless.h"
 #include "platform/Input.h"
+#include "platform/System.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,44 @@ TEST(Input, HitsAreCountedUntilReadAndHeldFollowsTheButton) {
     flushInput();
     EXPECT_FALSE(leftDown());
     EXPECT_EQ(leftHits(), 0);
+}
+
+// What a test needs from the seam besides input: the window closed, long work taking time, and
+// what the game showed outside its canvas, each at its virtual time.
+TEST(Headless, ClosesTheWindowLetsWorkTakeTimeAndRecordsWhatTheGameShowed) {
+    headless::reset();
+    headless::useVirtualClock(true);
+    headless::queueKey(Key::H);
+    headless::queueQuit();
+    headless::queueKey(Key::S);
+    EXPECT_THROW(pumpEvents(), QuitRequested);
+    EXPECT_EQ(keyHits(Key::H), 1); // what came before the close was applied, what came after dropped
+    pumpEvents();
+    EXPECT_EQ(keyHits(Key::S), 0);
+
+    int beats = 0;
+    headless::setPollHook([&] {
+        ++beats;
+        headless::advanceClock(5);
+    });
+    for (int i = 0; i < 3; ++i) pollSystem();
+    EXPECT_EQ(beats, 3);
+    EXPECT_EQ(millisecs(), 15);
+
+    testing_support::MessageRecorder quiet; // keeps stderr clean
+    messageBox("Title", "Something went wrong");
+    headless::advanceClock(85);
+    EXPECT_TRUE(openUrl("https://example.org/"));
+    ASSERT_EQ(headless::messagesShown().size(), 1u);
+    EXPECT_EQ(headless::messagesShown()[0].atMs, 15);
+    EXPECT_EQ(headless::messagesShown()[0].title, "Title");
+    EXPECT_EQ(headless::messagesShown()[0].text, "Something went wrong");
+    ASSERT_EQ(headless::urlsOpened().size(), 1u);
+    EXPECT_EQ(headless::urlsOpened()[0].atMs, 100);
+    EXPECT_EQ(headless::urlsOpened()[0].text, "https://example.org/");
+    headless::reset();
+    EXPECT_TRUE(headless::messagesShown().empty());
+    EXPECT_TRUE(headless::urlsOpened().empty());
 }
 
 TEST(Audio, ChannelsPlayStopAndNeverTouchALaterSound) {

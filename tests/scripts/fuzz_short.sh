@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
-# Builds the storage fuzz targets with clang in <build dir>/fuzz and runs each for a short while
-# (FUZZ_SECONDS, 20 s by default). Skipped with a message when clang or its fuzzer runtime is missing.
+# Builds the storage fuzz targets with clang in <build dir>/fuzz and runs each for a fixed number of
+# inputs from a fixed seed, starting from the checked-in corpus every time (new inputs go to a
+# temporary folder that is removed afterwards), so that every run does the same work from the same
+# start. FUZZ_RUNS and FUZZ_SEED change the amount and the seed. Skipped with a message when clang or
+# its fuzzer runtime is missing.
 # Usage: fuzz_short.sh <build dir> <source dir> [<data dir>]
 set -euo pipefail
 build=$(cd "$1" && pwd)
 source=$(cd "$2" && pwd)
-seconds=${FUZZ_SECONDS:-20}
+runs=${FUZZ_RUNS:-100000}
+seed=${FUZZ_SEED:-20240611}
 
 if ! command -v clang >/dev/null || ! command -v clang++ >/dev/null; then
     echo "fuzz_short: skipped (clang is not installed)"
     exit 0
 fi
 probe=$(mktemp -d)
-trap 'rm -rf "$probe"' EXIT
+trap 'rm -rf "$probe"' EXIT # also holds the inputs found in this run
 echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' \
     > "$probe/probe.cpp"
 if ! clang++ -fsanitize=fuzzer,address,undefined "$probe/probe.cpp" -o "$probe/probe" 2>"$probe/log"; then
@@ -30,15 +34,25 @@ cmake --build "$fuzz" -j2
 # Cheaper allocations (no fill, a small quarantine, short malloc stacks): the targets allocate a lot
 # and the checks stay the same.
 export ASAN_OPTIONS="max_malloc_fill_size=0:quarantine_size_mb=16:malloc_context_size=4${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+# The targets trace comparisons, pointer comparisons among them: with the addresses randomised, the
+# same seed would take other paths from run to run. (Heap addresses can still move a little with the
+# length of the environment, so the XML target's figures may differ slightly between callers.)
+fixed=()
+if setarch "$(uname -m)" -R true 2>/dev/null; then
+    fixed=(setarch "$(uname -m)" -R)
+else
+    echo "fuzz_short: address randomisation cannot be turned off here; results may differ between runs"
+fi
 status=0
 for name in tsc xml; do
-    work="$fuzz/corpus-$name"
-    mkdir -p "$work" "$fuzz/artifacts"
+    found="$probe/found-$name"
+    mkdir -p "$found" "$fuzz/artifacts"
     log="$fuzz/fuzz_$name.log"
-    echo "fuzz_$name: running for $seconds s"
-    if "$fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-        -dict="$source/tests/fuzz/$name.dict" -artifact_prefix="$fuzz/artifacts/$name-" \
-        "$work" "$source/tests/fuzz/corpus/$name" >"$log" 2>&1; then
+    echo "fuzz_$name: $runs inputs from seed $seed"
+    # -reload=0: the corpus is read once, not again as it grows, which would depend on timing.
+    if "${fixed[@]}" "$fuzz/fuzz_$name" -seed="$seed" -runs="$runs" -reload=0 -timeout=10 -rss_limit_mb=2048 \
+        -print_final_stats=1 -dict="$source/tests/fuzz/$name.dict" -artifact_prefix="$fuzz/artifacts/$name-" \
+        "$found" "$source/tests/fuzz/corpus/$name" >"$log" 2>&1; then
         grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb)|^Done|cov: ' "$log" | tail -n 4
         echo "fuzz_$name: passed"
     else

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "ERROR: Unfinished block comment at line 1, character 11"},
         ErrorCase{"unfinished string", "a=\"abc", "ERROR: Unfinished string at line 1, character 6"},
         ErrorCase{"unfinished string over lines", "g{\n\tx=\"a\nb\n",
-                  "ERROR: Unfinished string at line 3, character 2"},
+                  "ERROR: Unfinished string at line 4, character 0"},
         ErrorCase{"unknown escape", "a=\"x\\q\"\n",
                   "ERROR: Unknown escape sequence ('\\q') at line 1, character 6"},
         ErrorCase{"other quote is no escape", "a=\"x\\'\"\n",
@@ -73,20 +73,24 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"semicolon after a key", "a=1;\n", "ERROR: Unexpected ; at line 1, character 4"},
         ErrorCase{"stray close", "}\n", "ERROR: Unexpected } at line 1, character 1"},
         ErrorCase{"unknown directive names the mnemonic", "#include \"x\"\n",
-                  "ERROR: Unknown directive \"Ident\" at line 1, character 2"},
-        ErrorCase{"name followed by a name", "a b=1\n", "ERROR: Unexpected Ident at line 1, character 3"},
+                  "ERROR: Unknown directive \"Ident\" at line 1, character 9"},
+        // The name is the current token; what follows it is only looked at.
+        ErrorCase{"name followed by a name", "a b=1\n", "ERROR: Unexpected Ident at line 1, character 2"},
         ErrorCase{"name followed by a string", "a \"b\"\n",
-                  "ERROR: Unexpected String at line 1, character 3"},
-        ErrorCase{"value names no define", "a=b\n", "ERROR: Unexpected token Ident at line 1, character 3"},
+                  "ERROR: Unexpected String at line 1, character 2"},
+        // A word ends at the character after it, here the line feed that starts line 2.
+        ErrorCase{"value names no define", "a=b\n", "ERROR: Unexpected token Ident at line 2, character 0"},
+        ErrorCase{"value names no define mid-line", "a=b c=1\n",
+                  "ERROR: Unexpected token Ident at line 1, character 4"},
         ErrorCase{"missing value", "a=,1\n", "ERROR: Unexpected token , at line 1, character 3"},
         ErrorCase{"group as a value", "a={\n", "ERROR: Unexpected token { at line 1, character 3"},
         ErrorCase{"define without a name", "#define 5 6\n",
-                  "ERROR: Expecting token \"Ident\" at line 1, position 9"},
+                  "ERROR: Expecting token \"Ident\" at line 1, position 10"},
         ErrorCase{"define with a brace", "#define x {\n",
                   "ERROR: Unexpected token { at line 1, character 11"},
-        ErrorCase{"define is no key name", "define=1\n", "ERROR: Unexpected Define at line 1, character 1"},
-        ErrorCase{"too many values", "k=" + repeat("1,", 100) + "1\n",
-                  "ERROR: More than 100 values in key k at line 1, character 203"},
+        ErrorCase{"define is no key name", "define=1\n", "ERROR: Unexpected Define at line 1, character 7"},
+        ErrorCase{"too many values", "k=" + repeat("1,", 100) + "1 \n",
+                  "ERROR: More than 100 values in key k at line 1, character 204"},
         ErrorCase{"groups too deep", repeat("g{", 101) + repeat("}", 101),
                   "ERROR: Groups nested deeper than 100 at line 1, character 202"}));
 
@@ -94,20 +98,20 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     EndOfTokens, TSCErrorTest,
     testing::Values(
-        ErrorCase{"a name alone", "a\n", "ERROR: Unexpected end of file after Ident at line 1, character 1"},
+        ErrorCase{"a name alone", "a\n", "ERROR: Unexpected end of file after Ident at line 2, character 0"},
         ErrorCase{"no value after =", "a=\n", "ERROR: Unexpected end of file after = at line 1, character 2"},
         ErrorCase{"no value after a comma", "a=1,\n",
                   "ERROR: Unexpected end of file after , at line 1, character 4"},
         ErrorCase{"group never closed", "g{\n a=1\n",
-                  "ERROR: Unexpected end of file in group g, expecting \"}\" at line 2, character 4"},
+                  "ERROR: Unexpected end of file in group g, expecting \"}\" at line 3, character 0"},
         ErrorCase{"inner group never closed", "g{ h{ }\n",
                   "ERROR: Unexpected end of file in group g, expecting \"}\" at line 1, character 7"},
         ErrorCase{"directive mark alone", "#\n",
                   "ERROR: Unexpected end of file after # at line 1, character 1"},
         ErrorCase{"define without a name", "#define\n",
-                  "ERROR: Unexpected end of file after Define at line 1, character 2"},
+                  "ERROR: Unexpected end of file after Define at line 2, character 0"},
         ErrorCase{"define without a value", "#define x\n",
-                  "ERROR: Unexpected end of file after Ident at line 1, character 9"}));
+                  "ERROR: Unexpected end of file after Ident at line 2, character 0"}));
 
 TEST(TSCReadingTest, LimitsAreInclusive) {
     TTSCFile file;
@@ -119,15 +123,18 @@ TEST(TSCReadingTest, LimitsAreInclusive) {
     EXPECT_EQ(file.groups().size(), 100u);
 }
 
-TEST(TSCReadingTest, TokensCarryKindTextAndStartPosition) {
+// A token's place is where the lexer stood when making it: a one-character token at itself, a string
+// at its closing quote, a number or a word at the character after it (a line feed is column 0 of the
+// line it starts).
+TEST(TSCReadingTest, TokensCarryKindTextAndPosition) {
     TTSCLexer lexer;
     lexer.LexText("Profile{\n\tName=\"Dorvin\"\n\twh=8,-6.5 // size\n/* note */ #DEFINE x 'y'\n}");
     const std::vector<std::tuple<int, std::string, int, int>> expected = {
-        {tscIdent, "Profile", 1, 1}, {tscOpenGroup, "{", 1, 8},   {tscIdent, "Name", 2, 2},
-        {tscAssign, "=", 2, 6},      {tscString, "Dorvin", 2, 7}, {tscIdent, "wh", 3, 2},
-        {tscAssign, "=", 3, 4},      {tscNumber, "8", 3, 5},      {tscComma, ",", 3, 6},
-        {tscNumber, "-6.5", 3, 7},   {tscDirective, "#", 4, 12},  {tscDefine, "DEFINE", 4, 13},
-        {tscIdent, "x", 4, 20},      {tscString, "y", 4, 22},     {tscCloseGroup, "}", 5, 1}};
+        {tscIdent, "Profile", 1, 8}, {tscOpenGroup, "{", 1, 8},    {tscIdent, "Name", 2, 6},
+        {tscAssign, "=", 2, 6},      {tscString, "Dorvin", 2, 14}, {tscIdent, "wh", 3, 4},
+        {tscAssign, "=", 3, 4},      {tscNumber, "8", 3, 6},       {tscComma, ",", 3, 6},
+        {tscNumber, "-6.5", 3, 11},  {tscDirective, "#", 4, 12},   {tscDefine, "DEFINE", 4, 19},
+        {tscIdent, "x", 4, 21},      {tscString, "y", 4, 24},      {tscCloseGroup, "}", 5, 1}};
     ASSERT_EQ(lexer.tokens.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         const auto& [kind, text, line, column] = expected[i];

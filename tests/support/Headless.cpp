@@ -1,6 +1,7 @@
 // Headless test helpers.
 #include "Headless.h"
 
+#include "core/FrameLoop.h"
 #include "platform/Draw.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
@@ -68,6 +69,7 @@ MessageRecorder::~MessageRecorder() {
 void HeadlessTest::SetUp() {
     platform::headless::reset();
     platform::headless::useVirtualClock(true);
+    restartClocks();
     ASSERT_TRUE(platform::openGraphics(800, 600, false));
     platform::setBlend(platform::blendAlpha);
     platform::setColour(255, 255, 255);

@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace platform::internal {
 
@@ -39,7 +40,7 @@ struct DrawState {
 };
 
 struct ScriptedEvent {
-    enum Kind { move, down, up, key } kind;
+    enum Kind { move, down, up, key, quit } kind;
     int x = 0, y = 0;
     Key keyCode = Key::Escape;
 };
@@ -55,11 +56,14 @@ struct InputState {
 struct HeadlessState {
     bool virtualClock = false;
     bool inFrameHook = false;
-    long virtualMs = 0;
+    int64_t virtualMs = 0;
     int frameTimes[2] = {16, 17};
     long frameTimeIndex = 0;
     headless::FrameHook hook;
+    headless::PollHook pollHook;
     std::function<void(const std::string&, const std::string&)> messageSink;
+    std::vector<headless::Shown> messages;
+    std::vector<headless::Shown> urls;
 };
 
 GraphicsState& graphics();
