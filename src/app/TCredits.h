@@ -1,12 +1,32 @@
-// The credits screen (being built).
+// The credits screen: a card of 48 jigsaw pieces that fly in from just outside the screen over the
+// main menu, fading in and trailing sparks; a click anywhere sends them back, and when they are gone
+// the screen closes.
 #pragma once
 
+#include "app/TPuzelek.h"
+
 #include <memory>
+#include <vector>
 
 class TCredits {
   public:
-    void setup() {}
-    void start() {}
+    static constexpr int pieceCount = 48;
+
+    std::vector<TPuzelekPtr> pieces; // in creation order: piece i is gfx/credits/p<i>.png
+    int quit = 0;
+
+    // Loads the pieces and their places from dane/credits.tsc; a missing key raises the TSC error,
+    // which stops start-up.
+    void setup();
+    // New start points and curves for every piece, all flying in from the start.
+    void losujPuzelki();
+    void update();
+    // The main menu behind, the pieces, then the sparks.
+    void draw();
+    // Runs the screen until the pieces have flown out again.
+    void start();
+    // Sends every piece back, fading out.
+    void exitCredits();
 };
 
 extern std::shared_ptr<TCredits> autorzy;

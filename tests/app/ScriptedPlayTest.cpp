@@ -38,6 +38,7 @@ TEST(ScriptedPlay, ADragFeedsOneStepAFrameAndAHoldKeepsTheButtonDown) {
     TempHome home;
     Script script;
     script.when(onScreen("menu")).drag({100, 100}, {300, 200}, 4).hold(100).key(Key::Escape);
+    script.when(onScreen("more games")).key(Key::Escape); // shown on the way out
     GameRun run(script);
     run.capture(6, "menu-drag"); // to look at: the cursor halfway, at (200, 150)
     const std::vector<Seen> seen = menuMouse(run);
@@ -63,7 +64,7 @@ TEST(ScriptedPlay, AKeyHitBeforeTheMenuIsEnteredIsNotActedOn) {
     script.atFrame(1).key(Key::Escape).when(onScreen("menu")).afterFrames(5).then([] {
         EXPECT_EQ(game->quit, 0);
     });
-    script.key(Key::Escape);
+    script.key(Key::Escape).when(onScreen("more games")).key(Key::Escape);
     const RunResult run = GameRun(script).play();
     EXPECT_EQ(run.status, 0);
     EXPECT_GE(run.frames, 8);
@@ -105,7 +106,11 @@ TEST(ScriptedPlay, AConditionThatNeverHoldsFailsOnItsOwnBudget) {
 TEST(ScriptedPlay, AScriptLeftUnfinishedFailsTheRun) {
     TempHome home;
     Script script;
-    script.when(onScreen("menu")).key(Key::Escape).afterFrames(10000);
+    script.when(onScreen("menu"))
+        .key(Key::Escape)
+        .when(onScreen("more games"))
+        .key(Key::Escape)
+        .afterFrames(10000);
     RunResult run;
     EXPECT_NONFATAL_FAILURE(run = GameRun(script).play(), "the game ended before the script did");
     EXPECT_EQ(run.status, 0);

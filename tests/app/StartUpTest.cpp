@@ -51,7 +51,8 @@ struct MenuStart {
     bool fullScreen = false;
 };
 
-// Runs the game to its main menu, notes how it got there, and leaves with Escape.
+// Runs the game to its main menu, notes how it got there, and leaves with Escape (twice: the
+// more-games screen shows on the way out).
 RunResult startAndLeave(MenuStart& seen) {
     Script script;
     script.atFrame(1)
@@ -64,6 +65,8 @@ RunResult startAndLeave(MenuStart& seen) {
             seen.firstMenuDelta = delta;
             seen.fullScreen = isFullScreen();
         })
+        .key(Key::Escape)
+        .when(onScreen("more games")) // shown on the way out
         .key(Key::Escape);
     return GameRun(script).capture(1, "loading-screen").play();
 }
@@ -148,7 +151,7 @@ TEST(StartUp, ADamagedSettingsFileIsReportedKeptAndTheDefaultsUsed) {
 TEST(StartUp, TheEntryPointRunsOnceAndAFreshRunStartsFromScratch) {
     TempHome home;
     Script leave;
-    leave.when(onScreen("menu")).key(Key::Escape);
+    leave.when(onScreen("menu")).key(Key::Escape).when(onScreen("more games")).key(Key::Escape);
     const RunResult first = GameRun(leave).capture(1, "first-loading").play(tessaroMain);
     EXPECT_EQ(first.status, 0);
     const std::weak_ptr<TGame> firstMenu = game;

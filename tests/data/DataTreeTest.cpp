@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "platform/Font.h"
 #include "platform/Pixmap.h"
+#include "storage/TSCFunctions.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -90,6 +91,11 @@ const std::vector<std::string> gamePaths = {
     "sfx/info.ogg",
     "sfx/zolts-info-good.ogg",
     "sfx/zolts-info-bad.ogg",
+    "dane/credits.tsc",
+    "web/index.html",
+    "web/mountain-lake.html",
+    "web/stone-mosaic.html",
+    "web/flower-garden.html",
 };
 
 TEST(DataTree, EveryPathTheGameLoadsResolvesFromTheDataFolder) {
@@ -399,6 +405,77 @@ TEST(DataTree, SoundsAreOggVorbisOfTheRightLengthsAndDecode) {
         EXPECT_NE(sound->chunk(), nullptr) << "the mixer could not decode it";
     }
     platform::closeAudio();
+}
+
+// Laid at the places that dane/credits.tsc gives them, the 48 pieces cover one whole rectangle on the
+// screen, without a hole and without a pixel outside it: the card.
+TEST(DataTree, CreditsPiecesAssembleIntoOneWholeCardOnTheScreen) {
+    auto places = CreateTSCFile();
+    LoadTSCFile(places, dataPath("dane/credits.tsc"));
+    EXPECT_EQ(GetTSCKeyList(places, "puzle").size(), 48u);
+    std::vector<uint8_t> covered(800 * 600, 0);
+    int left = 800, top = 600, right = 0, bottom = 0;
+    for (int i = 0; i < 48; ++i) {
+        const std::string name = std::string("p").append(std::to_string(i));
+        SCOPED_TRACE(name);
+        auto piece = load("gfx/credits/" + name + ".png");
+        ASSERT_TRUE(piece);
+        const float x = GetTSCNumberKey(places, "puzle", name, 0),
+                    y = GetTSCNumberKey(places, "puzle", name, 1);
+        ASSERT_EQ(x, std::trunc(x));
+        ASSERT_EQ(y, std::trunc(y));
+        for (int py = 0; py < piece->height(); ++py) {
+            for (int px = 0; px < piece->width(); ++px) {
+                const uint32_t alpha = platform::alphaOf(piece->read(px, py));
+                ASSERT_TRUE(alpha == 0 || alpha == 255) << "a piece is either there or not";
+                if (alpha == 0) continue;
+                const int sx = static_cast<int>(x) + px, sy = static_cast<int>(y) + py;
+                ASSERT_TRUE(sx >= 0 && sy >= 0 && sx < 800 && sy < 600)
+                    << "off the screen at " << sx << ", " << sy;
+                covered[static_cast<size_t>(sy) * 800 + sx] = 1;
+                left = std::min(left, sx);
+                top = std::min(top, sy);
+                right = std::max(right, sx);
+                bottom = std::max(bottom, sy);
+            }
+        }
+    }
+    size_t holes = 0, count = 0;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x) holes += covered[static_cast<size_t>(y) * 800 + x] ? 0 : 1;
+    for (const uint8_t c : covered) count += c;
+    EXPECT_EQ(holes, 0u);
+    EXPECT_EQ(count, static_cast<size_t>(right - left + 1) * static_cast<size_t>(bottom - top + 1));
+    // Big enough to read, with the menu still showing around it.
+    EXPECT_GE(right - left + 1, 600);
+    EXPECT_GE(bottom - top + 1, 440);
+    EXPECT_GT(left, 0);
+    EXPECT_GT(top, 0);
+    EXPECT_LT(right, 799);
+    EXPECT_LT(bottom, 599);
+}
+
+// The game's web pages point only at each other and at files of the data tree: no other site.
+TEST(DataTree, WebPagesLinkOnlyToFilesOfTheDataTree) {
+    int links = 0;
+    for (const char* page :
+         {"web/index.html", "web/mountain-lake.html", "web/stone-mosaic.html", "web/flower-garden.html"}) {
+        SCOPED_TRACE(page);
+        const auto text = platform::loadText(dataPath(page));
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->find("://"), std::string::npos);
+        EXPECT_NE(text->find("<title>"), std::string::npos);
+        for (const char* attribute : {"href=\"", "src=\""}) {
+            for (size_t at = text->find(attribute); at != std::string::npos;
+                 at = text->find(attribute, at + 1)) {
+                const size_t start = at + std::strlen(attribute);
+                const std::string target = text->substr(start, text->find('"', start) - start);
+                EXPECT_EQ(platform::fileType(dataPath("web/" + target)), platform::fileFile) << target;
+                ++links;
+            }
+        }
+    }
+    EXPECT_GE(links, 9); // the home page's three links, and each page's picture and way home
 }
 
 TEST(DataTree, ManifestListsEveryFileWithOriginAndLicence) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the real game in a real window under Xvfb and drives it with xdotool: the window must appear
-# with its title at 800 x 600, take mouse and keys, and leave cleanly on Escape. Then, with no data tree
-# to be found, the game must say so in a message box before any window of its own opens.
+# with its title at 800 x 600, take mouse and keys, and leave cleanly on Escape (in the menu, then on
+# the more-games screen shown on the way out). Then, with no data tree to be found, the game must say
+# so in a message box before any window of its own opens.
 # Arguments: <build dir> <source dir> <data dir>
 set -uo pipefail
 build=$1
@@ -83,7 +84,13 @@ fi
 sleep 1
 xdotool mousemove --window "$window" 400 300 click 1
 sleep 0.5
-xdotool key --window "$window" Escape
+# Escape leaves the menu, and again the more-games screen shown on the way out; a key that comes
+# before a screen has opened is forgotten by it, so Escape is pressed until the game has ended.
+for _ in $(seq 1 40); do
+    kill -0 "$pid" 2>/dev/null || break
+    xdotool key --window "$window" Escape 2>/dev/null
+    sleep 0.5
+done
 expect_end "$pid" 0 "$HOME/game.log"
 [ -d "$HOME/Library/Preferences/.tessaroPuzzleGame/data" ] || { echo "FAIL: no per-user folder"; exit 1; }
 echo "PASS: the window"

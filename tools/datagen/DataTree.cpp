@@ -31,9 +31,13 @@ void DataTree::record(const std::string& relative, const std::string& origin, co
 }
 
 void DataTree::savePng(const std::string& relative, const Canvas& canvas, const std::string& origin) {
-    if (!platform::savePng(canvas.toPixmap(), prepare(relative))) {
+    savePng(relative, canvas.toPixmap(), origin);
+}
+
+void DataTree::savePng(const std::string& relative, const platform::Pixmap& pixmap,
+                       const std::string& origin) {
+    if (!platform::savePng(pixmap, prepare(relative)))
         throw std::runtime_error("cannot write " + pathOf(relative));
-    }
     record(relative, origin, ownLicence);
 }
 
@@ -59,6 +63,12 @@ void DataTree::copyFile(const std::string& relative, const std::string& source, 
     const auto bytes = platform::loadBytes(source);
     if (!bytes) throw std::runtime_error("cannot read " + source);
     saveBytes(relative, *bytes, origin, licence);
+}
+
+std::string DataTree::place(const std::string& relative, const std::string& origin) {
+    const std::string path = prepare(relative);
+    record(relative, origin, ownLicence);
+    return path;
 }
 
 void DataTree::writeManifest() {

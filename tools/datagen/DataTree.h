@@ -24,12 +24,16 @@ class DataTree {
 
     // Each writer throws std::runtime_error naming the file when it cannot be written.
     void savePng(const std::string& relative, const Canvas& canvas, const std::string& origin);
+    void savePng(const std::string& relative, const platform::Pixmap& pixmap, const std::string& origin);
     void saveJpeg(const std::string& relative, const Canvas& canvas, const std::string& origin,
                   int quality = 92);
     void saveBytes(const std::string& relative, const std::vector<uint8_t>& bytes, const std::string& origin,
                    const std::string& licence = ownLicence);
     void copyFile(const std::string& relative, const std::string& source, const std::string& origin,
                   const std::string& licence);
+    // For a file that a writer of its own puts there (the game's TSC writer): makes its folder,
+    // lists it and returns its full path. The manifest fails if the file is not there by then.
+    std::string place(const std::string& relative, const std::string& origin);
 
     // MANIFEST.txt: one line per file, sorted by path: path, size in bytes, origin, licence.
     void writeManifest();

@@ -17,8 +17,12 @@ std::vector<Canvas> makePictures(DataTree& tree);
 void makeMenuBackgrounds(DataTree& tree, Lettering& lettering, const std::vector<Canvas>& pictures);
 // gfx/game.jpg
 void makeBoardBackground(DataTree& tree);
-// gfx/moreGames.jpg, its three column previews and the information badge
-void makeMoreGames(DataTree& tree, Lettering& lettering);
+// gfx/moreGames.jpg, its three column previews (three of the puzzle pictures) and the information badge
+void makeMoreGames(DataTree& tree, Lettering& lettering, const std::vector<Canvas>& pictures);
+// web/: the game's home page and the pages of the three puzzles the more-games screen shows
+void makeWebPages(DataTree& tree);
+// gfx/credits/p0.png .. p47.png and dane/credits.tsc: the credits card cut into pieces
+void makeCredits(DataTree& tree, Lettering& lettering);
 // every button image
 void makeButtons(DataTree& tree, Lettering& lettering);
 // the settings/end-of-game window and the message window

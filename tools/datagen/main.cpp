@@ -1,5 +1,6 @@
 // tessaro_datagen: makes the game's whole data tree (pictures, backgrounds, buttons, windows,
-// cursor, clock, particles, font, music and sounds) in the folder given as the only argument.
+// cursor, clock, particles, the credits pieces, font, music, sounds and the game's web pages) in the
+// folder given as the only argument.
 // The same program always writes the same bytes. MANIFEST.txt is written last: it is the build's
 // stamp that the tree is complete.
 #include "Generators.h"
@@ -34,7 +35,9 @@ int main(int argc, char** argv) {
         timed("pictures", [&] { pictures = datagen::makePictures(tree); });
         timed("menus", [&] { datagen::makeMenuBackgrounds(tree, lettering, pictures); });
         timed("board", [&] { datagen::makeBoardBackground(tree); });
-        timed("more games", [&] { datagen::makeMoreGames(tree, lettering); });
+        timed("more games", [&] { datagen::makeMoreGames(tree, lettering, pictures); });
+        timed("web pages", [&] { datagen::makeWebPages(tree); });
+        timed("credits", [&] { datagen::makeCredits(tree, lettering); });
         timed("buttons", [&] { datagen::makeButtons(tree, lettering); });
         timed("windows", [&] { datagen::makeWindows(tree, lettering); });
         timed("sprites", [&] { datagen::makeSprites(tree); });
