@@ -14,6 +14,7 @@
 #include "play/TPuzzelGame.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace testing_support;
 using platform::Key;
@@ -37,6 +38,11 @@ Condition boardState(const std::string& state) {
     return {"the board in " + state, [state] { return currentScreen() == "board" && puzzelGame->state == state; }};
 }
 
+// After the menu's loop the more-games screen shows once; Escape closes it and the game ends.
+Script& closeMoreGames(Script& s) {
+    return s.when(onScreen("more games")).key(Key::Escape);
+}
+
 // Where the Play button leads: the selection, faded in.
 Script& toSelection(Script& s) {
     return s.when(buttonsArrived()).when(menuFadedIn()).click(playButton).when(selectionFadedIn());
@@ -53,6 +59,7 @@ TEST(MenuRoad, APuzzleFromStartUpToQuit) {
     });
     s.when(boardState("WININFO"), 800).afterFrames(100).click({400, 435}); // OK
     s.when(menuFadedIn()).click(quitButton);
+    closeMoreGames(s);
     GameRun run(s);
     run.budget(4000);
     const RunResult result = run.play();
@@ -67,6 +74,7 @@ TEST(MenuRoad, CancelFadesTheMenuBackInOverTwentyFramesWithoutAPuzzle) {
     toSelection(s).click(cancelButton);
     std::vector<float> fades; // the menu's fade, frame by frame, once it is back
     s.when({"back in the menu", [] { return currentScreen() == "menu"; }}).afterFrames(30).key(Key::Escape);
+    closeMoreGames(s);
     GameRun run(s);
     bool boardSeen = false;
     run.onFrame([&](long) {
@@ -95,6 +103,7 @@ TEST(MenuRoad, EachPictureSetGetsItsGridAndCutStyle) {
         s.key(Key::Escape).when(menuFadedIn());
     }
     s.key(Key::Escape);
+    closeMoreGames(s);
     GameRun run(s);
     run.budget(2500);
     ASSERT_TRUE(run.play().passed());
@@ -117,6 +126,7 @@ TEST(MenuRoad, ButtonsSlideInOnceAndIgnoreClicksWhileHidden) {
         slideOnReturn.assign(game->slideX.begin(), game->slideX.end());
     });
     s.key(Key::Escape);
+    closeMoreGames(s);
     ASSERT_TRUE(GameRun(s).play().passed());
     EXPECT_EQ(fadeAfterEarlyClick, 0.0f);
     EXPECT_EQ(slideOnReturn, std::vector<float>(5, 325.0f));
@@ -133,6 +143,7 @@ TEST(MenuRoad, EscapeLeavesTheMenuAtOnceAndQuitAfterAFade) {
         } else {
             s.click(quitButton);
         }
+        closeMoreGames(s);
         GameRun run(s);
         run.onFrame([&](long) {
             if (currentScreen() == "menu") last = platform::framesPresented();
@@ -167,6 +178,7 @@ TEST(MenuRoad, SelectionIgnoresClicksWhileFadingInAndTakesAButtonHeldThroughIt) 
     TZestawPtr chosen;
     s.then([&] { chosen = wyborZestawu->chosen; });
     s.release().when(onScreen("board")).key(Key::Escape).when(menuFadedIn()).key(Key::Escape);
+    closeMoreGames(s);
     ASSERT_TRUE(GameRun(s).play().passed());
     EXPECT_EQ(chosenEarly, nullptr);
     ASSERT_TRUE(chosen);
@@ -185,6 +197,7 @@ TEST(MenuRoad, TheSetChosenLastTimeShowsShadedWithItsLinesWhileTheNextVisitFades
         captureFrame("selection-fading-in-after-a-choice");
     });
     s.click(cancelButton).when(menuFadedIn()).key(Key::Escape);
+    closeMoreGames(s);
     ASSERT_TRUE(GameRun(s).play().passed());
     EXPECT_TRUE(shaded);
     EXPECT_TRUE(lines);
@@ -224,6 +237,7 @@ TEST(MenuRoad, AKeyPressedInTheMenuDoesNotReachTheBoard) {
     s.when(buttonsArrived()).key(Key::S).afterFrames(2);
     toSelection(s).click(thumbnails[0]).when(boardState("GRA")).afterFrames(10).key(Key::Escape);
     s.when(menuFadedIn()).key(Key::Escape);
+    closeMoreGames(s);
     ASSERT_TRUE(GameRun(s).play().passed());
     EXPECT_EQ(platform::fileType(home.path() + "/Library/Preferences/.tessaroPuzzleGame/profiles/savegame.tsc"),
               platform::fileNone);
@@ -240,11 +254,37 @@ TEST(MenuRoad, DragAPieceAcrossTheBoard) {
         before = top->x;
     });
     s.follow([&] { return Script().drag(from, to, 40); }).afterFrames(2).key(Key::Escape).when(menuFadedIn()).key(Key::Escape);
+    closeMoreGames(s);
     ASSERT_TRUE(GameRun(s).play().passed());
     const auto& moved = puzzelGame->allPieces; // the dragged piece now hangs centred where it was let go
     EXPECT_TRUE(std::any_of(moved.begin(), moved.end(), [&](const TPuzelPtr& p) {
         return p->x == static_cast<float>(to.x - p->image->width() / 2) && p->x != before;
     }));
+}
+
+} // namespace
+
+namespace {
+
+TEST(MenuRoad, CreditsAndOptionsOpenAtOnceMoreGamesAndPlayFadeFirst) {
+    TempHome home;
+    std::map<std::string, float> fadeOnArrival;
+    auto note = [&](const std::string& screen) {
+        return [&fadeOnArrival, screen] { fadeOnArrival[screen] = game->fadeAlpha; };
+    };
+    Script s;
+    s.when(buttonsArrived()).click({400, 415}).when(onScreen("credits")).then(note("credits"));
+    s.afterFrames(5).click({400, 300}).when(menuFadedIn()).click({400, 375});
+    s.when(onScreen("settings")).then(note("settings")).key(Key::Escape).when(menuFadedIn());
+    s.click({400, 455}).when(onScreen("more games")).then(note("more games")).key(Key::Escape);
+    s.when(menuFadedIn()).click(playButton).when(onScreen("picture sets")).then(note("picture sets"));
+    s.click(cancelButton).when(menuFadedIn()).key(Key::Escape);
+    closeMoreGames(s);
+    ASSERT_TRUE(GameRun(s).play().passed());
+    EXPECT_EQ(fadeOnArrival["credits"], 0.0f);
+    EXPECT_EQ(fadeOnArrival["settings"], 0.0f);
+    EXPECT_EQ(fadeOnArrival["more games"], 1.0f);
+    EXPECT_EQ(fadeOnArrival["picture sets"], 1.0f);
 }
 
 } // namespace
