@@ -20,12 +20,8 @@ namespace {
 
 class AidsPlayTest : public BoardTest {
   protected:
-    RunResult playBoard(Script& script) {
-        return GameRun(script).budget(2000).play([] {
-            puzzelGame->mainLoop();
-            return 0;
-        });
-    }
+    // Its board runs may present at most 2000 frames.
+    RunResult playBoard(const Script& script) { return BoardTest::playBoard(script, 2000); }
     // Three loose pieces in a row on the bare board, far from each other's fits, and the rest away.
     void row() {
         cut(0);
@@ -73,7 +69,7 @@ TEST_F(AidsPlayTest, ABandCarriesTheLoosePiecesOnceReleasedAndTheNextClickLaysTh
     EXPECT_EQ(followX, jumpX + 460);
     EXPECT_EQ(pieces[2]->x, start[2]); // outside the band
     EXPECT_EQ(board().held, nullptr);
-    EXPECT_EQ(orderAfter, orderBefore); // laid down where they are, in their places
+    EXPECT_EQ(orderAfter, orderBefore);        // laid down where they are, in their places
     EXPECT_EQ(board().boardItems.size(), 12u); // nothing snapped
 }
 
@@ -135,9 +131,9 @@ TEST_F(AidsPlayTest, SortUpAfterOKFliesEveryPieceHomeAndEndsTheGameCancelChanges
     script.when({"all home", [] { return puzzelGame->state == "AUTOWIN"; }}, 300).then([&] {
         clockAtEnd = std::to_string(board().seconds);
     });
-    script.when({"the end window", [] { return puzzelGame->state == "ENDINFO"; }}, 400).afterMs(1200).then([&] {
-        clockLater = std::to_string(board().seconds);
-    });
+    script.when({"the end window", [] { return puzzelGame->state == "ENDINFO"; }}, 400)
+        .afterMs(1200)
+        .then([&] { clockLater = std::to_string(board().seconds); });
     script.key(Key::Escape);
     ASSERT_TRUE(playBoard(script).passed());
     EXPECT_EQ(afterCancel, "GRA");

@@ -25,17 +25,7 @@ std::string board_state() {
     return puzzelGame->state;
 }
 
-class BoardPlayTest : public BoardTest {
-  protected:
-    RunResult playBoard(Script& script, GameRun* run = nullptr) {
-        GameRun own(script);
-        GameRun& r = run ? *run : own;
-        return r.play([] {
-            puzzelGame->mainLoop();
-            return 0;
-        });
-    }
-};
+using BoardPlayTest = BoardTest;
 
 TEST_F(BoardPlayTest, ThePlayerSolvesThePuzzleZoomsThePictureAndLeavesWithOK) {
     cut(0);
@@ -47,7 +37,8 @@ TEST_F(BoardPlayTest, ThePlayerSolvesThePuzzleZoomsThePictureAndLeavesWithOK) {
     script.when({"the puzzle is finished", [] { return board_state() == "WIN"; }}, 30).then([&] {
         const auto& b = *puzzelGame;
         centred = std::all_of(b.allPieces.begin(), b.allPieces.end(), [&](const TPuzelPtr& p) {
-            return p->x == p->homeX + static_cast<float>(b.pictureX) && p->y == p->homeY + static_cast<float>(b.pictureY);
+            return p->x == p->homeX + static_cast<float>(b.pictureX) &&
+                   p->y == p->homeY + static_cast<float>(b.pictureY);
         });
     });
     script.when({"the end-of-game window", [] { return board_state() == "WININFO"; }}, 300);
@@ -63,7 +54,7 @@ TEST_F(BoardPlayTest, ThePlayerSolvesThePuzzleZoomsThePictureAndLeavesWithOK) {
     GameRun run(script);
     run.budget(2500).onFrame([&](long) { lastFrame = platform::framesPresented(); });
     run.capture(150, "board-mid-game");
-    const RunResult result = playBoard(script, &run);
+    const RunResult result = playBoard(run);
     ASSERT_TRUE(result.passed());
     EXPECT_TRUE(centred);
     EXPECT_EQ(alphaAtWindow, 1.0f);
@@ -78,15 +69,16 @@ TEST_F(BoardPlayTest, TheClockStartsAtZeroTurnsTheMinuteAndStopsOutOfPlay) {
     cut(0);
     std::string atEntry, afterMinute, stopped;
     Script script;
-    script.atFrame(1).then([&] { atEntry = std::to_string(board().minutes) + ":" + std::to_string(board().seconds); });
+    script.atFrame(1).then(
+        [&] { atEntry = std::to_string(board().minutes) + ":" + std::to_string(board().seconds); });
     script.afterFrames(5).then([&] { board().seconds = 59; });
     script.afterMs(1100).then([&] {
         afterMinute = std::to_string(board().minutes) + ":" + std::to_string(board().seconds);
         board().state = "WININFO"; // out of play: nothing counts
     });
-    script.afterMs(1500).then([&] {
-        stopped = std::to_string(board().minutes) + ":" + std::to_string(board().seconds);
-    }).key(Key::Escape);
+    script.afterMs(1500)
+        .then([&] { stopped = std::to_string(board().minutes) + ":" + std::to_string(board().seconds); })
+        .key(Key::Escape);
     ASSERT_TRUE(playBoard(script).passed());
     EXPECT_EQ(atEntry, "0:0");
     EXPECT_EQ(afterMinute, "1:0");
@@ -115,14 +107,17 @@ TEST_F(BoardPlayTest, TheCarriedPieceHangsCentredAndIsDrawnOnTopOfThePieceAboveI
     // reach it, each at alpha 0.07; a second shadow would darken it twice as much.
     uint32_t bare = 0, shaded = 0;
     script.then([&] { bare = platform::grabPixmap(302, 456, 1, 1)->read(0, 0); });
-    script.move({250, 450}).afterFrames(3).then([&] { shaded = platform::grabPixmap(302, 456, 1, 1)->read(0, 0); });
+    script.move({250, 450}).afterFrames(3).then([&] {
+        shaded = platform::grabPixmap(302, 456, 1, 1)->read(0, 0);
+    });
     script.click({250, 450}).afterFrames(2).key(Key::Escape);
     ASSERT_TRUE(playBoard(script).passed());
     EXPECT_EQ(carriedX, 430 - 50);
     EXPECT_EQ(carriedY, 260 - 50);
     // Red, in the lighter shade of a piece under the pointer.
     EXPECT_TRUE(closeColour(overlap, 0xFFE60000u, 8)) << std::hex << overlap;
-    const float kept = static_cast<float>(platform::greenOf(shaded)) / static_cast<float>(platform::greenOf(bare));
+    const float kept =
+        static_cast<float>(platform::greenOf(shaded)) / static_cast<float>(platform::greenOf(bare));
     EXPECT_NEAR(kept, 0.93f * 0.93f, 0.03f) << std::hex << bare << " " << shaded;
     // Dropped, it went on top of the board's list.
     EXPECT_EQ(board().boardItems[board().boardItems.size() - 1].piece(), below);
@@ -151,7 +146,7 @@ TEST_F(BoardPlayTest, OKDoesNothingBeforeTheWindowAndLeavingTakesEscapeAtOnceOrT
     okEarly.then([&] { escapeAt = platform::framesPresented(); }).key(Key::Escape);
     GameRun early(okEarly);
     early.onFrame([&](long) { end = platform::framesPresented(); });
-    ASSERT_TRUE(playBoard(okEarly, &early).passed());
+    ASSERT_TRUE(playBoard(early).passed());
     EXPECT_EQ(fadeAfterOK, 0.0f);
     EXPECT_LE(end - escapeAt, 2); // the key is seen in the next frame, which is the last
 
@@ -160,7 +155,7 @@ TEST_F(BoardPlayTest, OKDoesNothingBeforeTheWindowAndLeavingTakesEscapeAtOnceOrT
     button.afterFrames(25).click({60, 20}).then([&] { clickAt = platform::framesPresented(); });
     GameRun viaButton(button);
     viaButton.onFrame([&](long) { end = platform::framesPresented(); });
-    ASSERT_TRUE(playBoard(button, &viaButton).passed());
+    ASSERT_TRUE(playBoard(viaButton).passed());
     EXPECT_NEAR(end - clickAt, 21, 2);
     EXPECT_EQ(board().fadeAlpha, 1.0f);
 }

@@ -3,7 +3,6 @@
 // against the cut-line generator.
 #include "SettingsFixture.h"
 
-#include "core/FrameLoop.h"
 #include "cutting/TKreatorKlockow.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
@@ -23,10 +22,6 @@ namespace {
 using SavedGameTest = SettingsTest;
 
 const std::string golden = std::string(TESSARO_SOURCE_PATH) + "/tests/settings/golden/savegame-4x3.tsc";
-
-bool onBoard() {
-    return std::string(currentScreen()) == "board";
-}
 
 TSCFilePtr loadSaved(const std::string& path) {
     auto file = CreateTSCFile();
@@ -74,17 +69,13 @@ TEST_F(SavedGameTest, TheSKeyWritesTheGameInProgressAsTheGoldenFileAndTwiceTheSa
     ASSERT_EQ(k, 10);
 
     std::optional<std::string> firstSave;
-    FrameScript script;
-    script.when("the board to fade in", [&] { return onBoard() && board().fadeAlpha == 0; });
-    script.key(Key::S);
-    script.then("read the save", [&] { firstSave = platform::loadText(savePath()); });
-    script.key(Key::S);
-    script.then("compare the second save", [&] {
+    Script script;
+    script.when(boardFadedIn()).key(Key::S).then([&] { firstSave = platform::loadText(savePath()); });
+    script.key(Key::S).then([&] {
         EXPECT_EQ(platform::loadText(savePath()), firstSave) << "two saves of the same board differ";
     });
     script.key(Key::Escape);
-    board().mainLoop();
-    EXPECT_TRUE(script.finished());
+    ASSERT_TRUE(playBoard(script, frameBudget).passed());
     ASSERT_TRUE(firstSave);
 
     if (std::getenv("TESSARO_WRITE_GOLDEN")) {
@@ -101,16 +92,11 @@ TEST_F(SavedGameTest, AllGroupedSavesNoLoosePieceAndAfterTheEndOfGameWindowAnEmp
     snapTogether(joiningOrder(board().allPieces));
     ASSERT_EQ(board().state, "WIN");
     TSCFilePtr whole, ended;
-    FrameScript script(2000);
-    script.key(Key::S);
-    script.then("read the save", [&] { whole = loadSaved(savePath()); });
-    script.when(
-        "the end-of-game window", [&] { return board().state == "WININFO"; },
-        [] { platform::headless::queueKey(Key::S); });
-    script.then("read the save", [&] { ended = loadSaved(savePath()); });
-    script.key(Key::Escape);
-    board().mainLoop();
-    ASSERT_TRUE(script.finished());
+    Script script;
+    script.key(Key::S).then([&] { whole = loadSaved(savePath()); });
+    script.when({"the end-of-game window", [&] { return board().state == "WININFO"; }}, 2000).key(Key::S);
+    script.then([&] { ended = loadSaved(savePath()); }).key(Key::Escape);
+    ASSERT_TRUE(playBoard(script, 2000).passed());
 
     EXPECT_EQ(GetTSCKeyList(whole, "Profile::Puzzels").size(), 1u);
     EXPECT_EQ(GetTSCNumberKey(whole, "Profile::Puzzels", "ilosc"), 0);

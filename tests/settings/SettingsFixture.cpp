@@ -4,7 +4,6 @@
 #include "app/StartUp.h"
 #include "app/TGame.h"
 #include "audio/TSongManager.h"
-#include "core/FrameLoop.h"
 #include "platform/Files.h"
 #include "storage/TProfile.h"
 #include "storage/TProfileManager.h"
@@ -13,6 +12,7 @@ namespace testing_support {
 
 void SettingsTest::SetUp() {
     BoardTest::SetUp();
+    if (HasFatalFailure()) return;
     // Start-up reads the stored settings before the window is set up from them.
     GetDataFolders();
     ASSERT_TRUE(userFolderReady);
@@ -23,13 +23,17 @@ void SettingsTest::SetUp() {
     muzyka = playMusicStream("sfx/puzzle.ogg", 1, 1);
 }
 
-void SettingsTest::run(FrameScript& script, int mode) {
-    settings->start(mode);
-    EXPECT_TRUE(script.finished()) << "the window closed before its script ended";
+RunResult SettingsTest::run(const Script& script, int mode) {
+    GameRun scripted(script);
+    scripted.budget(frameBudget);
+    return scripted.play([mode] {
+        settings->start(mode);
+        return 0;
+    });
 }
 
-FrameScript& SettingsTest::whenOpen(FrameScript& script) {
-    return script.when("the window to fade in", [] { return settings->windowAlpha == 1.0f; });
+Condition SettingsTest::windowOpen() {
+    return {"the window to fade in", [] { return settings->windowAlpha == 1.0f; }};
 }
 
 bool SettingsTest::shown(int code) const {

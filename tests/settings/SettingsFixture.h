@@ -1,10 +1,11 @@
 // The game loaded headless as start-up leaves it, in a fresh per-user folder: the stored settings read
 // (or written on this first run) and the settings window set up from them, the menu picture and the
-// menu music playing. A board can be cut on top (the board's own fixture).
+// menu music playing. A board can be cut on top (the board's own fixture), and the window runs through
+// its real loop under scripted play (ScriptedPlay.h).
 #pragma once
 
 #include "BoardFixture.h"
-#include "FrameScript.h"
+#include "ScriptedPlay.h"
 
 #include "app/StartUp.h"
 #include "app/TGameSettings.h"
@@ -18,9 +19,6 @@ namespace testing_support {
 
 // Where the player clicks the settings window's buttons (the middle of each, on screen).
 namespace at {
-struct Point {
-    int x, y;
-};
 inline Point musicPoint(int i) {
     return {286 + 23 * i, 320};
 }
@@ -36,15 +34,17 @@ constexpr Point optionsOnBoard{619, 20}; // the board's toolbar button 6
 
 class SettingsTest : public BoardTest {
   protected:
+    // A scripted run of the window's or the board's loop may present at most this many frames.
+    static constexpr long frameBudget = 1500;
+
     void SetUp() override;
 
     TGameSettings& window() { return *settings; }
-    // Runs the window over the menu (0) or the board (1) with the script and checks the script ran
-    // to its end.
-    void run(FrameScript& script, int mode = 0);
-    FrameScript& click(FrameScript& script, at::Point p) { return script.click(p.x, p.y); }
-    // Waits until the window has faded in.
-    static FrameScript& whenOpen(FrameScript& script);
+    // Runs the window over the menu (0) or the board (1) under the script; a run that fails, or a
+    // window that closes before the script ends, fails the test.
+    RunResult run(const Script& script, int mode = 0);
+    // The window has faded in.
+    static Condition windowOpen();
     // The button is the one shown at its place.
     bool shown(int code) const;
     // Points 1 to n of a row lit, the others unlit.

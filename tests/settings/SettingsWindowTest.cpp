@@ -9,7 +9,6 @@
 #include "core/TMouse.h"
 #include "platform/Draw.h"
 #include "platform/Graphics.h"
-#include "platform/Headless.h"
 
 #include <gtest/gtest.h>
 
@@ -48,34 +47,33 @@ std::string optionsFile(const char* sound, const char* music, const char* ekran)
 TEST_F(SettingsTest, AFirstRunStoresTheDefaultsAndTheWindowLightsNoPointAndShowsOn) {
     const auto stored = optionsText();
     EXPECT_EQ(stored, optionsFile("0.500000000", "0.500000000", "0.00000000"));
-    FrameScript script;
-    whenOpen(script).then("look at the window", [&] {
+    Script script;
+    script.when(windowOpen()).then([&] {
         EXPECT_TRUE(rowShows(TGameSettings::musicPointLit, TGameSettings::musicPointUnlit, 0));
         EXPECT_TRUE(rowShows(TGameSettings::soundPointLit, TGameSettings::soundPointUnlit, 0));
         EXPECT_TRUE(shown(TGameSettings::screenOn));
         EXPECT_FALSE(shown(TGameSettings::screenOff));
         EXPECT_FLOAT_EQ(options->musicVol, 0.05f);
         EXPECT_FLOAT_EQ(options->soundVol, 0.05f);
-        saveCanvas("settings-over-menu");
+        captureFrame("settings-over-menu");
     });
     script.key(Key::Escape);
-    run(script);
+    ASSERT_TRUE(run(script).passed());
     EXPECT_EQ(optionsText(), stored);
 }
 
 TEST_F(SettingsTest, APointLightsItsRowAndTheMusicFollowsInTheSameFrame) {
     ASSERT_TRUE(musicChannel());
-    FrameScript script;
-    whenOpen(script);
-    click(script, at::musicPoint(7)).then("the frame after the click", [&] {
+    Script script;
+    script.when(windowOpen()).click(at::musicPoint(7)).then([&] { // the frame after the click
         EXPECT_TRUE(rowShows(TGameSettings::musicPointLit, TGameSettings::musicPointUnlit, 7));
         EXPECT_TRUE(rowShows(TGameSettings::soundPointLit, TGameSettings::soundPointUnlit, 0));
         EXPECT_FLOAT_EQ(options->musicVol, 0.7f);
         EXPECT_FLOAT_EQ(musicChannel()->volume(), 0.7f);
-        saveCanvas("settings-music-7");
+        captureFrame("settings-music-7");
     });
     script.key(Key::Escape);
-    run(script);
+    ASSERT_TRUE(run(script).passed());
 }
 
 // Plus and minus step by whole units and stop at the ends, so a fractional level can step past them;
@@ -130,7 +128,7 @@ TEST_F(SettingsTest, LevelsPastTheEndsPlayAsSilenceOrAtFullVolume) {
     struct Case {
         const char* what;
         float music, sound;
-        at::Point button;
+        Point button;
     };
     const Case cases[] = {
         {"music 0.5 minus", 0.5f, 4, at::musicMinus},
@@ -142,9 +140,8 @@ TEST_F(SettingsTest, LevelsPastTheEndsPlayAsSilenceOrAtFullVolume) {
         SCOPED_TRACE(c.what);
         window().musicLevel = c.music;
         window().soundLevel = c.sound;
-        FrameScript script;
-        whenOpen(script);
-        click(script, c.button).then("the frame after the click", [&] {
+        Script script;
+        script.when(windowOpen()).click(c.button).then([&] { // the frame after the click
             const auto music = musicChannel();
             ASSERT_TRUE(music);
             EXPECT_TRUE(music->playing());
@@ -170,126 +167,95 @@ TEST_F(SettingsTest, LevelsPastTheEndsPlayAsSilenceOrAtFullVolume) {
             if (effect) effect->stop();
         });
         script.key(Key::Escape);
-        run(script);
+        EXPECT_TRUE(run(script).passed());
     }
 }
 
 TEST_F(SettingsTest, OkStoresTheLevelsEscapeStoresNothingAndReopeningShowsWhatIsStored) {
-    {
-        FrameScript script;
-        whenOpen(script);
-        click(script, at::musicPoint(3));
-        click(script, at::soundPoint(8));
-        click(script, at::ok);
-        run(script);
-    }
+    Script choose;
+    choose.when(windowOpen()).click(at::musicPoint(3)).click(at::soundPoint(8)).click(at::ok);
+    ASSERT_TRUE(run(choose).passed());
     const auto stored = optionsText();
     EXPECT_EQ(stored, optionsFile("8.00000000", "3.00000000", "0.00000000"));
-    {
-        FrameScript script;
-        whenOpen(script);
-        click(script, at::musicPoint(9));
-        click(script, at::soundMinus);
-        script.key(Key::Escape);
-        run(script);
-    }
+    Script cancel;
+    cancel.when(windowOpen()).click(at::musicPoint(9)).click(at::soundMinus).key(Key::Escape);
+    ASSERT_TRUE(run(cancel).passed());
     EXPECT_EQ(optionsText(), stored);
     EXPECT_FLOAT_EQ(window().musicLevel, 3);
     EXPECT_FLOAT_EQ(window().soundLevel, 8);
     EXPECT_FLOAT_EQ(options->musicVol, 0.9f); // the edited level stays live until the window reopens
-    {
-        FrameScript script;
-        whenOpen(script).then("look at the window", [&] {
-            EXPECT_TRUE(rowShows(TGameSettings::musicPointLit, TGameSettings::musicPointUnlit, 3));
-            EXPECT_TRUE(rowShows(TGameSettings::soundPointLit, TGameSettings::soundPointUnlit, 8));
-            EXPECT_FLOAT_EQ(options->musicVol, 0.3f);
-            EXPECT_FLOAT_EQ(musicChannel()->volume(), 0.3f);
-        });
-        script.key(Key::Escape);
-        run(script);
-    }
+    Script reopen;
+    reopen.when(windowOpen()).then([&] {
+        EXPECT_TRUE(rowShows(TGameSettings::musicPointLit, TGameSettings::musicPointUnlit, 3));
+        EXPECT_TRUE(rowShows(TGameSettings::soundPointLit, TGameSettings::soundPointUnlit, 8));
+        EXPECT_FLOAT_EQ(options->musicVol, 0.3f);
+        EXPECT_FLOAT_EQ(musicChannel()->volume(), 0.3f);
+    });
+    reopen.key(Key::Escape);
+    ASSERT_TRUE(run(reopen).passed());
 }
 
 TEST_F(SettingsTest, TheModeButtonSwitchesAtOnceOnTheSameWindowAndShowsTheOtherButton) {
     ASSERT_FALSE(platform::isFullScreen());
     const Box button{440, 400, 580, 500}; // the on/off button grown on hover, and the cursor on it
     const Box corner{0, 0, 40, 40};       // where the cursor was before
-    {
-        platform::PixmapPtr before;
-        FrameScript script;
-        whenOpen(script).then("remember the frame", [&] { before = canvas(); });
-        click(script, at::screenButton).then("the frame after the click", [&] {
-            EXPECT_TRUE(platform::isFullScreen());
-            EXPECT_TRUE(shown(TGameSettings::screenOff));
-            EXPECT_FALSE(shown(TGameSettings::screenOn));
-            // Every image is drawn as before on the same window.
-            EXPECT_EQ(differencesOutside(*before, *canvas(), {button, corner}), 0);
-            saveCanvas("settings-full-screen");
-        });
-        click(script, at::ok);
-        run(script);
-    }
+    platform::PixmapPtr before;
+    Script toFull;
+    toFull.when(windowOpen()).then([&] { before = canvas(); });
+    toFull.click(at::screenButton).then([&] { // the frame after the click
+        EXPECT_TRUE(platform::isFullScreen());
+        EXPECT_TRUE(shown(TGameSettings::screenOff));
+        EXPECT_FALSE(shown(TGameSettings::screenOn));
+        // Every image is drawn as before on the same window.
+        EXPECT_EQ(differencesOutside(*before, *canvas(), {button, corner}), 0);
+        captureFrame("settings-full-screen");
+    });
+    toFull.click(at::ok);
+    ASSERT_TRUE(run(toFull).passed());
     EXPECT_EQ(window().fullScreen, 1);
     EXPECT_EQ(optionsText(), optionsFile("0.500000000", "0.500000000", "1.00000000"));
-    {
-        // Back to a window, then Escape: the stored mode stays full screen, the window stays.
-        FrameScript script;
-        whenOpen(script);
-        click(script, at::screenButton).then("the frame after the click", [&] {
-            EXPECT_FALSE(platform::isFullScreen());
-            EXPECT_TRUE(shown(TGameSettings::screenOn));
-            EXPECT_FALSE(shown(TGameSettings::screenOff));
-        });
-        script.key(Key::Escape);
-        run(script);
-    }
+
+    // Back to a window, then Escape: the stored mode stays full screen, the window stays.
+    Script toWindow;
+    toWindow.when(windowOpen()).click(at::screenButton).then([&] {
+        EXPECT_FALSE(platform::isFullScreen());
+        EXPECT_TRUE(shown(TGameSettings::screenOn));
+        EXPECT_FALSE(shown(TGameSettings::screenOff));
+    });
+    toWindow.key(Key::Escape);
+    ASSERT_TRUE(run(toWindow).passed());
     EXPECT_EQ(window().fullScreen, 1);
     EXPECT_FALSE(platform::isFullScreen());
-    {
-        // Reopened, the button still shows "on" for the window on screen, and one click leaves it.
-        FrameScript script;
-        whenOpen(script).then("look at the button", [&] { EXPECT_TRUE(shown(TGameSettings::screenOn)); });
-        click(script, at::screenButton).then("the frame after the click", [&] {
-            EXPECT_TRUE(platform::isFullScreen());
-            EXPECT_TRUE(shown(TGameSettings::screenOff));
-        });
-        script.key(Key::Escape);
-        run(script);
-    }
+
+    // Reopened, the button still shows "on" for the window on screen, and one click leaves it.
+    Script reopen;
+    reopen.when(windowOpen()).then([&] { EXPECT_TRUE(shown(TGameSettings::screenOn)); });
+    reopen.click(at::screenButton).then([&] {
+        EXPECT_TRUE(platform::isFullScreen());
+        EXPECT_TRUE(shown(TGameSettings::screenOff));
+    });
+    reopen.key(Key::Escape);
+    ASSERT_TRUE(run(reopen).passed());
 }
 
 TEST_F(SettingsTest, OpenedFromTheBoardTheBoardStaysDrawnAsItWas) {
     cut(0);
     platform::PixmapPtr before;
     int compared = 0;
-    FrameScript script;
-    script.when("the board to fade in",
-                [&] { return std::string(currentScreen()) == "board" && board().fadeAlpha == 0; });
-    script.press(at::optionsOnBoard.x, at::optionsOnBoard.y);
-    script.when(
-        "the board to take the click",
-        [&] { return std::string(currentScreen()) == "board" && mouse->leftHit; },
-        [&] { before = canvas(); });
     auto compare = [&] {
         ++compared;
         EXPECT_EQ(differencesOutside(*before, *canvas(), {settingsWindow}), 0)
             << "at window alpha " << window().windowAlpha;
     };
-    script.when(
-        "the settings window", [] { return std::string(currentScreen()) == "settings"; }, compare);
-    script.when(
-        "the window to fade in", [&] { return window().windowAlpha == 1.0f; },
-        [&] {
-            compare();
-            saveCanvas("settings-over-board");
-            platform::headless::queueMouseUp();
-        });
-    script.key(Key::Escape);
-    script.when(
-        "back on the board", [] { return std::string(currentScreen()) == "board"; },
-        [] { platform::headless::queueKey(Key::Escape); });
-    board().mainLoop();
-    EXPECT_TRUE(script.finished());
+    // The toolbar's button is pressed and held while the window opens over the board.
+    Script script;
+    script.when(boardFadedIn()).move(at::optionsOnBoard).press();
+    script.when({"the board to take the click", [] { return currentScreen() == "board" && mouse->leftHit; }})
+        .then([&] { before = canvas(); });
+    script.when(onScreen("settings")).then(compare);
+    script.when(windowOpen()).then(compare).then([] { captureFrame("settings-over-board"); }).release();
+    script.key(Key::Escape).when(onScreen("board")).key(Key::Escape);
+    ASSERT_TRUE(playBoard(script, frameBudget).passed());
     EXPECT_EQ(compared, 2);
     EXPECT_EQ(window().mode, 1);
 }

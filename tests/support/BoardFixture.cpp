@@ -1,15 +1,9 @@
 // The headless board fixture.
 #include "BoardFixture.h"
 
-#include "app/Globals.h"
-#include "app/StartUp.h"
 #include "audio/TGlobalSnd.h"
-#include "core/Screen.h"
-#include "core/TDeltaTime.h"
-#include "core/Trace.h"
+#include "core/FrameLoop.h"
 #include "cutting/TKreatorKlockow.h"
-#include "platform/Audio.h"
-#include "play/TSpark.h"
 
 #include <set>
 #include <sstream>
@@ -24,23 +18,25 @@ const PictureSet pictureSets[4] = {
 };
 
 void BoardTest::SetUp() {
-    HeadlessTest::SetUp();
-    enterDataTree();
-    platform::openAudio();
-    createGlobals();
-    screenX = 800;
-    screenY = 600;
-    deltatime->SetFPS(60.0f);
-    setTraceEnabled(false);
-    loadAll();
-    SparkList.clear();
-    resetSounds();
+    LoadedGameTest::SetUp();
+    if (!HasFatalFailure()) resetSounds();
 }
 
-void BoardTest::TearDown() {
-    SparkList.clear();
-    setTraceEnabled(true);
-    HeadlessTest::TearDown();
+RunResult BoardTest::playBoard(GameRun& run) {
+    return run.play([] {
+        puzzelGame->mainLoop();
+        return 0;
+    });
+}
+
+RunResult BoardTest::playBoard(const Script& script, long budget) {
+    GameRun run(script);
+    run.budget(budget);
+    return playBoard(run);
+}
+
+Condition BoardTest::boardFadedIn() {
+    return {"the board to fade in", [] { return currentScreen() == "board" && puzzelGame->fadeAlpha == 0; }};
 }
 
 void BoardTest::cut(const PictureSet& set) {
@@ -157,8 +153,8 @@ int BoardTest::infoSounds() const {
             const float dx = (m->x - first->x) - (m->homeX - first->homeX);
             const float dy = (m->y - first->y) - (m->homeY - first->homeY);
             if (dx != 0 || dy != 0) {
-                return ::testing::AssertionFailure() << "piece " << m->id << " is off by (" << dx << ", " << dy
-                                                     << ") in the group of piece " << first->id;
+                return ::testing::AssertionFailure() << "piece " << m->id << " is off by (" << dx << ", "
+                                                     << dy << ") in the group of piece " << first->id;
             }
         }
     }
@@ -186,7 +182,8 @@ int BoardTest::infoSounds() const {
                    << "piece " << p->id << " lies on the board " << seen.count(p.get()) << " times";
         }
     }
-    if (seen.size() != all.size()) return ::testing::AssertionFailure() << "a piece on the board is not in allPieces";
+    if (seen.size() != all.size())
+        return ::testing::AssertionFailure() << "a piece on the board is not in allPieces";
     return ::testing::AssertionSuccess();
 }
 

@@ -1,8 +1,9 @@
-// A board ready to play headless: the game's globals made and loaded as at start-up, and a puzzle of
-// one of the four picture sets cut and scattered, as the main menu does it.
+// A board ready to play headless: the game loaded as at start-up (LoadedGame.h), and a puzzle of one
+// of the four picture sets cut and scattered, as the main menu does it.
 #pragma once
 
-#include "Headless.h"
+#include "LoadedGame.h"
+#include "ScriptedPlay.h"
 
 #include "cutting/TPuzel.h"
 #include "cutting/TSasiad.h"
@@ -20,16 +21,20 @@ struct PictureSet {
 // The four offers of the picture-set screen, in its order.
 extern const PictureSet pictureSets[4];
 
-class BoardTest : public HeadlessTest {
+class BoardTest : public LoadedGameTest {
   protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Cuts a new puzzle on the board as the main menu does, with the board's own scatter.
     void cut(const PictureSet& set);
     void cut(int set) { cut(pictureSets[set]); }
 
     TPuzzelGame& board() { return *puzzelGame; }
+    // Runs the board's loop under scripted play.
+    RunResult playBoard(GameRun& run);
+    RunResult playBoard(const Script& script, long budget = GameRun::defaultBudget);
+    // The board's loop runs with its fade-in done.
+    static Condition boardFadedIn();
     TPuzelPtr piece(int id) const;
     // The link from `from` to `to`, or null.
     static TSasiadPtr link(const TPuzelPtr& from, const TPuzelPtr& to);

@@ -1,0 +1,35 @@
+// The loaded-game fixture.
+#include "LoadedGame.h"
+
+#include "app/Globals.h"
+#include "app/StartUp.h"
+#include "core/Screen.h"
+#include "core/TDeltaTime.h"
+#include "core/Trace.h"
+#include "platform/Audio.h"
+#include "play/TSpark.h"
+
+namespace testing_support {
+
+void LoadedGameTest::SetUp() {
+    HeadlessTest::SetUp();
+    enterDataTree();
+    // Without the canvas or the data tree nothing below can load: stop here with the failure.
+    if (HasFatalFailure()) return;
+    platform::openAudio();
+    createGlobals();
+    screenX = 800;
+    screenY = 600;
+    deltatime->SetFPS(60.0f);
+    setTraceEnabled(false);
+    loadAll();
+    SparkList.clear();
+}
+
+void LoadedGameTest::TearDown() {
+    SparkList.clear();
+    setTraceEnabled(true);
+    HeadlessTest::TearDown();
+}
+
+} // namespace testing_support
