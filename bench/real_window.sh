@@ -94,7 +94,11 @@ for config in $configs; do
             continue
         fi
         launchMs=$(awk -v a="$start" -v b="$first" 'BEGIN { printf "%.0f", (b - a) / 1e6 }')
-        sleep 3 # the assets load and the menu comes up
+        # The assets load and the menu comes up: wait until half a second passes almost idle.
+        for _ in $(seq 1 40); do
+            busy=$(cpuDuring "$pid" sleep 0.5)
+            awk -v b="$busy" 'BEGIN { exit !(b < 20) }' && break
+        done
         xdotool mousemove --window "$window" 400 300
         sleep 1
         still=$(cpuDuring "$pid" stayStill)

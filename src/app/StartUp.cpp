@@ -115,6 +115,8 @@ void startGame() {
     platform::drawText(loadingText, static_cast<float>(400 - platform::textWidth(loadingText) / 2), 290);
     platform::flip();
 
+    // The sound device opens after the first picture: finding it can take a noticeable time.
+    platform::openAudio();
     loadAll();
     game->start();
 }
@@ -129,7 +131,6 @@ int tessaroMain() {
         throw std::runtime_error("The game's data folder (gfx/, sfx/, dane/) was not found. Looked in:" +
                                  searched + "\nSet TESSARO_DATA to the folder that holds it.");
     }
-    platform::openAudio();
     createGlobals();
     screenX = 800;
     screenY = 600;

@@ -12,6 +12,7 @@ struct FrameCounts {
     long whole = 0;
     long partial = 0;
     long skipped = 0;
+    long drawCalls = 0; // recorded drawing calls issued to the renderer
 };
 FrameCounts frameCounts();
 

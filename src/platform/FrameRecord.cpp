@@ -83,9 +83,11 @@ void prepareTarget() {
     const bool direct = g.software && outW == g.width && outH == g.height;
     SDL_SetRenderTarget(g.renderer, direct ? nullptr : g.canvas);
     if (direct != g.direct) {
-        // The other target holds an older picture: start this one from black, and draw it whole.
+        // The other target holds an older picture: start this one from black, and draw all of the
+        // frame on it.
         g.direct = direct;
         f.wholeFrameNeeded = true;
+        f.drawn = 0;
         SDL_SetRenderDrawColor(g.renderer, 0, 0, 0, 255);
         SDL_RenderClear(g.renderer);
     }
@@ -95,6 +97,7 @@ void drawRest() {
     auto& f = frameRecord();
     SDL_Renderer* r = graphics().renderer;
     for (size_t i = f.drawn; i < f.current.size(); ++i) f.current[i].draw(r, nullptr);
+    f.calls += static_cast<long>(f.current.size() - f.drawn);
     f.drawn = f.current.size();
     f.firstPendingSerial = f.serial + 1;
 }
@@ -105,7 +108,10 @@ void drawInside(const SDL_Rect& area) {
     const int w = graphics().width, h = graphics().height;
     SDL_RenderSetClipRect(r, &area);
     for (const auto& command : f.current) {
-        if (overlaps(command.bounds(w, h), area)) command.draw(r, &area);
+        if (overlaps(command.bounds(w, h), area)) {
+            command.draw(r, &area);
+            ++f.calls;
+        }
     }
     SDL_RenderSetClipRect(r, nullptr);
     f.drawn = f.current.size();
@@ -200,6 +206,7 @@ void drawPending() {
 
 void wholeFrameNeeded() {
     frameRecord().wholeFrameNeeded = true;
+    frameRecord().targetReady = false; // the window may have changed size: choose the target again
 }
 
 void forgetFrames() {
@@ -219,7 +226,8 @@ bool presentFrame() {
     const bool selfContained = startsWithClear(f.current);
     bool shown = true;
     if (!f.wholeFrameNeeded && selfContained && f.current == f.shown) {
-        drawRest(); // only when something read the canvas mid-frame: puts the shown picture back
+        // Something read the canvas mid-frame: finishing the frame puts the shown picture back.
+        if (f.drawn > 0) drawRest();
         ++f.skipped;
         shown = false;
     } else if (f.drawn > 0 || f.wholeFrameNeeded || !selfContained) {
@@ -256,7 +264,7 @@ using internal::graphics;
 
 FrameCounts frameCounts() {
     const auto& f = frameRecord();
-    return {f.whole, f.partial, f.skipped};
+    return {f.whole, f.partial, f.skipped, f.calls};
 }
 
 PixmapPtr shownFrame() {
@@ -276,6 +284,7 @@ PixmapPtr plainFrame() {
     SDL_Texture* scratch =
         SDL_CreateTexture(g.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, g.width, g.height);
     if (!scratch) return nullptr;
+    SDL_Texture* target = SDL_GetRenderTarget(g.renderer);
     SDL_SetRenderTarget(g.renderer, scratch);
     SDL_SetRenderDrawColor(g.renderer, 0, 0, 0, 255);
     SDL_RenderClear(g.renderer);
@@ -284,9 +293,8 @@ PixmapPtr plainFrame() {
     SDL_RenderReadPixels(g.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixmap->data(), g.width * 4);
     for (int i = 0; i < g.width * g.height; ++i) pixmap->data()[i] |= 0xFF000000u;
     pixmap->touch();
+    SDL_SetRenderTarget(g.renderer, target);
     SDL_DestroyTexture(scratch);
-    // Back to this frame's target (chosen again if it was not chosen yet).
-    SDL_SetRenderTarget(g.renderer, g.direct ? nullptr : g.canvas);
     return pixmap;
 }
 

@@ -47,6 +47,7 @@ struct FrameRecord {
     uint64_t serial = 0;            // counts recorded commands
     uint64_t firstPendingSerial = 1;
     long whole = 0, partial = 0, skipped = 0;
+    long calls = 0; // recorded calls issued to the renderer
 };
 
 struct DrawState {
