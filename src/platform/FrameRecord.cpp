@@ -205,8 +205,12 @@ void drawPending() {
 }
 
 void wholeFrameNeeded() {
-    frameRecord().wholeFrameNeeded = true;
-    frameRecord().targetReady = false; // the window may have changed size: choose the target again
+    auto& f = frameRecord();
+    f.wholeFrameNeeded = true;
+    f.targetReady = false; // the window may have changed size: choose the target again
+    // What this frame drew so far may be gone with the window's old pixels; a frame that begins with a
+    // clear can simply be drawn again.
+    if (startsWithClear(f.current)) f.drawn = 0;
 }
 
 void forgetFrames() {
