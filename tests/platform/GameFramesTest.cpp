@@ -90,7 +90,11 @@ TEST(GameFrames, LoadingScreenAndMenuCaptureAsBeforeAndEveryFrameShowsItsPlainDr
     PixmapPtr previousPlain;
     long shownChecked = 0, skippedWhileStill = 0, drawnWhileMoving = 0;
     headless::FrameCounts counts;
-    headless::setFrameHook([&](long frame) {
+    long firstPresent = 0;
+    headless::setFrameHook([&](long present) {
+        // Frames of this run, from 1 (other tests in the same program may have presented before).
+        if (firstPresent == 0) firstPresent = present;
+        const long frame = present - firstPresent + 1;
         // The frame before was presented: the window shows exactly its plain drawing.
         if (previousPlain) {
             const PixmapPtr shown = headless::shownFrame();
