@@ -10,6 +10,7 @@
 #include "platform/FrameCheck.h"
 #include "platform/Headless.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -73,6 +74,9 @@ void expectSameAsBefore(const Pixmap& capture, const std::string& name) {
 }
 
 long differingPixels(const Pixmap& a, const Pixmap& b) {
+    const size_t size = static_cast<size_t>(a.width()) * a.height();
+    if (a.width() == b.width() && a.height() == b.height() && std::equal(a.data(), a.data() + size, b.data()))
+        return 0;
     long count = 0;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) count += a.read(x, y) != b.read(x, y);

@@ -8,6 +8,7 @@
 #include "platform/Graphics.h"
 #include "platform/Random.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -26,6 +27,9 @@ class Present : public testing_support::HeadlessTest {
 
 // Pixels where the two pictures differ.
 long differingPixels(const Pixmap& a, const Pixmap& b) {
+    const size_t size = static_cast<size_t>(a.width()) * a.height();
+    if (a.width() == b.width() && a.height() == b.height() && std::equal(a.data(), a.data() + size, b.data()))
+        return 0;
     long count = 0;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) count += a.read(x, y) != b.read(x, y);
