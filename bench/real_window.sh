@@ -75,12 +75,13 @@ for config in $configs; do
         xev -root -event substructure >"$work/xev.log" 2>/dev/null &
         xevPid=$!
         sleep 0.3
+        : >"$log"
         start=$(nowNs)
         env "${envs[@]}" "$build/tessaro" >"$log" 2>&1 &
         pid=$!
         first=""
         for _ in $(seq 1 1000); do
-            first=$(sed -n 's/^first frame \([0-9]*\)$/\1/p' "$log")
+            first=$(sed -n 's/^first frame \([0-9]*\).*$/\1/p' "$log")
             [ -n "$first" ] && break
             kill -0 "$pid" 2>/dev/null || break
             sleep 0.01
@@ -94,6 +95,7 @@ for config in $configs; do
             continue
         fi
         launchMs=$(awk -v a="$start" -v b="$first" 'BEGIN { printf "%.0f", (b - a) / 1e6 }')
+        launchCpu=$(sed -n 's/^first frame [0-9]* cpu \([0-9]*\)$/\1/p' "$log")
         # The assets load and the menu comes up: wait until half a second passes almost idle.
         for _ in $(seq 1 40); do
             busy=$(cpuDuring "$pid" sleep 0.5)
@@ -115,18 +117,19 @@ for config in $configs; do
         wait "$pid" 2>/dev/null
         kill "$xevPid" 2>/dev/null
         wait "$xevPid" 2>/dev/null
-        echo "$config run $run: first frame ${launchMs} ms, still ${still} %, moving ${moving} %, ${rss} MiB, windows mapped ${mapped}; renderer: ${renderer:-?}"
-        echo "$launchMs $still $moving $rss $mapped" >>"$work/$config.results"
+        echo "$config run $run: first frame ${launchMs} ms (processor ${launchCpu:--} ms), still ${still} %, moving ${moving} %, ${rss} MiB, windows mapped ${mapped}; renderer: ${renderer:-?}"
+        echo "$launchMs $still $moving $rss $mapped ${launchCpu:--}" >>"$work/$config.results"
     done
 done
 
 echo
-echo "| renderer | first real frame, ms | CPU, pointer still, % of a core | CPU, pointer moving, % | resident memory, MiB | windows mapped |"
+echo "| renderer | launch to first real frame, ms (processor ms) | CPU, pointer still, % of a core | CPU, pointer moving, % | resident memory, MiB | windows mapped |"
 echo "|---|---|---|---|---|---|"
 for config in $configs; do
     r="$work/$config.results"
-    printf "| %s | %s | %s | %s | %s | %s |\n" "$config" \
-        "$(cut -d' ' -f1 "$r" | median)" "$(cut -d' ' -f2 "$r" | median)" "$(cut -d' ' -f3 "$r" | median)" \
+    printf "| %s | %s (%s) | %s | %s | %s | %s |\n" "$config" \
+        "$(cut -d' ' -f1 "$r" | median)" "$(cut -d' ' -f6 "$r" | grep -v -- - | median)" \
+        "$(cut -d' ' -f2 "$r" | median)" "$(cut -d' ' -f3 "$r" | median)" \
         "$(cut -d' ' -f4 "$r" | median)" "$(cut -d' ' -f5 "$r" | median)"
 done
 SCRIPT

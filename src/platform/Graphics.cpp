@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <thread>
 
 namespace platform {
@@ -193,12 +194,14 @@ void flip() {
     if (!g.renderer) return;
     if (internal::presentFrame() && !g.firstFrameReported) {
         g.firstFrameReported = true;
-        // For the start-up benchmark: when the first picture reached the window, in wall-clock time.
+        // For the start-up benchmark: when the first picture reached the window, in wall-clock time,
+        // and the processor time spent until then, which other work on the machine does not lengthen.
         if (std::getenv("TESSARO_REPORT_FIRST_FRAME")) {
             const auto now = std::chrono::system_clock::now().time_since_epoch();
             std::printf(
-                "first frame %lld\n",
-                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+                "first frame %lld cpu %.0f\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+                1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC);
             std::fflush(stdout);
         }
     }
