@@ -21,7 +21,7 @@ struct GraphicsState {
     // Frames are drawn here at 800 x 600 and then scaled into the window, unless they are drawn
     // straight into a window of exactly that size (`direct`).
     SDL_Texture* canvas = nullptr;
-    bool software = false; // the renderer draws into the window's own pixels, which persist
+    bool software = false; // SDL's software renderer: the window's pixels stay between presents
     bool direct = false;   // this frame draws straight into the window
     int width = 800;
     int height = 600;
