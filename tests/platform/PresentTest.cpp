@@ -6,6 +6,7 @@
 #include "platform/Draw.h"
 #include "platform/FrameCheck.h"
 #include "platform/Graphics.h"
+#include "platform/Headless.h"
 #include "platform/Random.h"
 
 #include <algorithm>
@@ -106,6 +107,8 @@ TEST_F(Present, AnIdenticalFrameIsNotDrawnAgain) {
     presentAndCheck(scene, "first frame");
     const auto before = headless::frameCounts();
     const long presented = framesPresented();
+    int hooks = 0;
+    headless::setFrameHook([&](long) { ++hooks; });
     for (int i = 0; i < 3; ++i) {
         scene.draw();
         flip();
@@ -114,7 +117,9 @@ TEST_F(Present, AnIdenticalFrameIsNotDrawnAgain) {
     EXPECT_EQ(after.skipped, before.skipped + 3);
     EXPECT_EQ(after.whole + after.partial, before.whole + before.partial);
     EXPECT_EQ(after.drawCalls, before.drawCalls); // nothing was drawn
-    EXPECT_EQ(framesPresented(), presented + 3);  // a skipped frame is still a present to the game
+    // To the game a skipped frame is a present like any other.
+    EXPECT_EQ(framesPresented(), presented + 3);
+    EXPECT_EQ(hooks, 3);
 }
 
 TEST_F(Present, AFrameDifferingByOnePixelsWorthIsDrawnExactly) {
