@@ -65,6 +65,14 @@ DrawCommand copyOf(const std::shared_ptr<TextureHolder>& texture, const SDL_Rect
 
 } // namespace
 
+PixmapPtr readTarget(const SDL_Rect& rect) {
+    auto pixmap = Pixmap::create(rect.w, rect.h);
+    SDL_RenderReadPixels(renderer(), &rect, SDL_PIXELFORMAT_ARGB8888, pixmap->data(), rect.w * 4);
+    for (int i = 0; i < rect.w * rect.h; ++i) pixmap->data()[i] |= 0xFF000000u; // the screen is opaque
+    pixmap->touch();
+    return pixmap;
+}
+
 } // namespace internal
 
 using internal::drawState;
@@ -221,15 +229,9 @@ void drawText(const std::string& text, float x, float y) {
 }
 
 PixmapPtr grabPixmap(int x, int y, int width, int height) {
-    auto pixmap = Pixmap::create(width, height);
-    SDL_Renderer* r = internal::renderer();
-    if (!r || width <= 0 || height <= 0) return pixmap;
+    if (!internal::renderer() || width <= 0 || height <= 0) return Pixmap::create(width, height);
     internal::drawPending();
-    const SDL_Rect rect{x, y, width, height};
-    SDL_RenderReadPixels(r, &rect, SDL_PIXELFORMAT_ARGB8888, pixmap->data(), width * 4);
-    for (int i = 0; i < width * height; ++i) pixmap->data()[i] |= 0xFF000000u; // the screen is opaque
-    pixmap->touch();
-    return pixmap;
+    return internal::readTarget({x, y, width, height});
 }
 
 } // namespace platform

@@ -1,6 +1,5 @@
 // The frame's recorded drawing: drawn on demand, compared with the frame on screen at the present, and
 // then shown whole, shown only where it changed, or not drawn at all.
-#include "platform/FrameCheck.h"
 #include "platform/internal/Backend.h"
 
 #include <algorithm>
@@ -71,28 +70,6 @@ SDL_Rect changedArea(const std::vector<DrawCommand>& before, const std::vector<D
     return area;
 }
 
-// Sets where this frame is drawn: straight into a window of exactly the canvas size when the renderer
-// keeps the window's pixels between presents, otherwise into the canvas texture.
-void prepareTarget() {
-    auto& f = frameRecord();
-    auto& g = graphics();
-    if (f.targetReady || !g.renderer) return;
-    f.targetReady = true;
-    int outW = 0, outH = 0;
-    SDL_GetWindowSizeInPixels(g.window, &outW, &outH);
-    const bool direct = g.software && outW == g.width && outH == g.height;
-    SDL_SetRenderTarget(g.renderer, direct ? nullptr : g.canvas);
-    if (direct != g.direct) {
-        // The other target holds an older picture: start this one from black, and draw all of the
-        // frame on it.
-        g.direct = direct;
-        f.wholeFrameNeeded = true;
-        f.drawn = 0;
-        SDL_SetRenderDrawColor(g.renderer, 0, 0, 0, 255);
-        SDL_RenderClear(g.renderer);
-    }
-}
-
 void drawRest() {
     auto& f = frameRecord();
     SDL_Renderer* r = graphics().renderer;
@@ -156,6 +133,28 @@ void showPart(const SDL_Rect& area) {
 }
 
 } // namespace
+
+// Sets where this frame is drawn: straight into a window of exactly the canvas size when the renderer
+// keeps the window's pixels between presents, otherwise into the canvas texture.
+void prepareTarget() {
+    auto& f = frameRecord();
+    auto& g = graphics();
+    if (f.targetReady || !g.renderer) return;
+    f.targetReady = true;
+    int outW = 0, outH = 0;
+    SDL_GetWindowSizeInPixels(g.window, &outW, &outH);
+    const bool direct = g.software && outW == g.width && outH == g.height;
+    SDL_SetRenderTarget(g.renderer, direct ? nullptr : g.canvas);
+    if (direct != g.direct) {
+        // The other target holds an older picture: start this one from black, and draw all of the
+        // frame on it.
+        g.direct = direct;
+        f.wholeFrameNeeded = true;
+        f.drawn = 0;
+        SDL_SetRenderDrawColor(g.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(g.renderer);
+    }
+}
 
 std::shared_ptr<TextureHolder> textureFor(std::shared_ptr<void>& slot, const Pixmap& pixmap) {
     auto& g = graphics();
@@ -261,46 +260,4 @@ bool presentFrame() {
 
 } // namespace internal
 
-namespace headless {
-
-using internal::frameRecord;
-using internal::graphics;
-
-FrameCounts frameCounts() {
-    const auto& f = frameRecord();
-    return {f.whole, f.partial, f.skipped, f.calls};
-}
-
-PixmapPtr shownFrame() {
-    auto& g = graphics();
-    if (!g.renderer || frameRecord().drawn > 0) return nullptr;
-    internal::prepareTarget();
-    auto pixmap = Pixmap::create(g.width, g.height);
-    SDL_RenderReadPixels(g.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixmap->data(), g.width * 4);
-    for (int i = 0; i < g.width * g.height; ++i) pixmap->data()[i] |= 0xFF000000u;
-    pixmap->touch();
-    return pixmap;
-}
-
-PixmapPtr plainFrame() {
-    auto& g = graphics();
-    if (!g.renderer) return nullptr;
-    SDL_Texture* scratch =
-        SDL_CreateTexture(g.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, g.width, g.height);
-    if (!scratch) return nullptr;
-    SDL_Texture* target = SDL_GetRenderTarget(g.renderer);
-    SDL_SetRenderTarget(g.renderer, scratch);
-    SDL_SetRenderDrawColor(g.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(g.renderer);
-    for (const auto& command : frameRecord().current) command.draw(g.renderer, nullptr);
-    auto pixmap = Pixmap::create(g.width, g.height);
-    SDL_RenderReadPixels(g.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixmap->data(), g.width * 4);
-    for (int i = 0; i < g.width * g.height; ++i) pixmap->data()[i] |= 0xFF000000u;
-    pixmap->touch();
-    SDL_SetRenderTarget(g.renderer, target);
-    SDL_DestroyTexture(scratch);
-    return pixmap;
-}
-
-} // namespace headless
 } // namespace platform

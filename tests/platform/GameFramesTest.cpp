@@ -3,6 +3,7 @@
 // compared (row checksums in tests/platform/frames/, made with the plain present), and every frame
 // the window shows is exactly its plain drawing, while a still menu is not drawn again.
 #include "Headless.h"
+#include "Pictures.h"
 
 #include "app/StartUp.h"
 #include "platform/Draw.h"
@@ -10,7 +11,6 @@
 #include "platform/FrameCheck.h"
 #include "platform/Headless.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +20,7 @@
 #include <vector>
 
 using namespace platform;
+using testing_support::differingPixels;
 
 namespace {
 
@@ -71,17 +72,6 @@ void expectSameAsBefore(const Pixmap& capture, const std::string& name) {
                           << "); the capture is in test-frames/" << name
                           << ".png. If the picture was meant to change, run the test again with "
                              "TESSARO_RECORD_FRAMES=1 to store it.";
-}
-
-long differingPixels(const Pixmap& a, const Pixmap& b) {
-    const size_t size = static_cast<size_t>(a.width()) * a.height();
-    if (a.width() == b.width() && a.height() == b.height() && std::equal(a.data(), a.data() + size, b.data()))
-        return 0;
-    long count = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) count += a.read(x, y) != b.read(x, y);
-    }
-    return count;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // one is drawn (whole, or only where it changed) to exactly the pixels of drawing it whole the plain
 // way, and reading the canvas mid-frame sees everything drawn so far.
 #include "Headless.h"
+#include "Pictures.h"
 
 #include "platform/Draw.h"
 #include "platform/FrameCheck.h"
@@ -9,12 +10,12 @@
 #include "platform/Headless.h"
 #include "platform/Random.h"
 
-#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
 
 using namespace platform;
+using testing_support::differingPixels;
 
 namespace {
 
@@ -25,18 +26,6 @@ class Present : public testing_support::HeadlessTest {
         flip(); // shows the set-up's clear, so each test starts from a frame on screen
     }
 };
-
-// Pixels where the two pictures differ.
-long differingPixels(const Pixmap& a, const Pixmap& b) {
-    const size_t size = static_cast<size_t>(a.width()) * a.height();
-    if (a.width() == b.width() && a.height() == b.height() && std::equal(a.data(), a.data() + size, b.data()))
-        return 0;
-    long count = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) count += a.read(x, y) != b.read(x, y);
-    }
-    return count;
-}
 
 long drawnFrames() {
     return headless::frameCounts().whole + headless::frameCounts().partial;

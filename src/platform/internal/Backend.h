@@ -96,8 +96,12 @@ HeadlessState& headlessState();
 std::shared_ptr<TextureHolder> textureFor(std::shared_ptr<void>& slot, const Pixmap& pixmap);
 // Adds a drawing call to the frame (FrameRecord.cpp); calls that change nothing are dropped.
 void record(DrawCommand command);
+// Chooses where this frame is drawn (the window or the canvas) and sets it as the render target.
+void prepareTarget();
 // Draws the frame's calls not yet drawn onto the target, so the target shows the frame so far.
 void drawPending();
+// A rectangle of the render target as opaque pixels (Draw.cpp).
+PixmapPtr readTarget(const SDL_Rect& rect);
 // The window lost its picture (exposed, resized, switched, device reset): the next frame is drawn whole.
 void wholeFrameNeeded();
 // Shows the frame: whole, only where it differs from the frame on screen, or not at all when it is the
