@@ -1,6 +1,7 @@
 // Measures the paced present: frames per second and processor time over three seconds of a simple
 // scene, on whatever video driver the environment gives (a real window, Xvfb, or the dummy driver).
 #include "platform/Draw.h"
+#include "platform/FrameCheck.h"
 #include "platform/Graphics.h"
 
 #include <chrono>
@@ -20,8 +21,11 @@ int main() {
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-    std::printf("renderer %s: %d frames in %.3f s = %.1f frames a second, processor %.0f%% of one core\n",
-                platform::rendererName().c_str(), frames, seconds, frames / seconds, 100.0 * cpu / seconds);
+    const auto counts = platform::headless::frameCounts();
+    std::printf("renderer %s: %d frames in %.3f s = %.1f frames a second, processor %.0f%% of one core; "
+                "drawn whole %ld, in part %ld, not at all %ld\n",
+                platform::rendererName().c_str(), frames, seconds, frames / seconds, 100.0 * cpu / seconds,
+                counts.whole, counts.partial, counts.skipped);
     platform::closeGraphics();
     return 0;
 }

@@ -133,6 +133,8 @@ void startGame() {
     platform::drawText(loadingText, static_cast<float>(400 - platform::textWidth(loadingText) / 2), 290);
     platform::flip();
 
+    // The sound device opens after the first picture: finding it can take a noticeable time.
+    platform::openAudio();
     loadAll();
     game->start();
 }
@@ -150,7 +152,6 @@ int runGame() {
         throw std::runtime_error("The game's data folder (gfx/, sfx/, dane/) was not found. Looked in:" +
                                  searched + "\nSet TESSARO_DATA to the folder that holds it.");
     }
-    platform::openAudio();
     createGlobals();
     screenX = 800;
     screenY = 600;

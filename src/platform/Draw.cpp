@@ -40,14 +40,37 @@ SDL_Renderer* renderer() {
     return graphics().renderer;
 }
 
+// A command carrying the colour, alpha and blend mode of the drawing state.
+DrawCommand withState(DrawCommand::Kind kind) {
+    const auto& s = drawState();
+    DrawCommand c;
+    c.kind = kind;
+    c.blend = sdlBlend(s.blend);
+    c.red = static_cast<Uint8>(s.red);
+    c.green = static_cast<Uint8>(s.green);
+    c.blue = static_cast<Uint8>(s.blue);
+    c.alpha = alphaByte();
+    return c;
+}
+
+DrawCommand copyOf(const std::shared_ptr<TextureHolder>& texture, const SDL_Rect& source,
+                   const SDL_FRect& target) {
+    DrawCommand c = withState(DrawCommand::copy);
+    c.texture = texture;
+    c.revision = texture->revision;
+    c.source = source;
+    c.target = target;
+    return c;
+}
+
 } // namespace
 
-void applyState(SDL_Texture* texture) {
-    const auto& s = drawState();
-    SDL_SetTextureColorMod(texture, static_cast<Uint8>(s.red), static_cast<Uint8>(s.green),
-                           static_cast<Uint8>(s.blue));
-    SDL_SetTextureAlphaMod(texture, alphaByte());
-    SDL_SetTextureBlendMode(texture, sdlBlend(s.blend));
+PixmapPtr readTarget(const SDL_Rect& rect) {
+    auto pixmap = Pixmap::create(rect.w, rect.h);
+    SDL_RenderReadPixels(renderer(), &rect, SDL_PIXELFORMAT_ARGB8888, pixmap->data(), rect.w * 4);
+    for (int i = 0; i < rect.w * rect.h; ++i) pixmap->data()[i] |= 0xFF000000u; // the screen is opaque
+    pixmap->touch();
+    return pixmap;
 }
 
 } // namespace internal
@@ -115,13 +138,14 @@ int textHeight() {
 }
 
 void cls() {
-    SDL_Renderer* r = internal::renderer();
-    if (!r) return;
+    if (!internal::renderer()) return;
     const auto& s = drawState();
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r, static_cast<Uint8>(s.clearRed), static_cast<Uint8>(s.clearGreen),
-                           static_cast<Uint8>(s.clearBlue), 255);
-    SDL_RenderClear(r);
+    internal::DrawCommand c;
+    c.kind = internal::DrawCommand::clear;
+    c.red = static_cast<Uint8>(s.clearRed);
+    c.green = static_cast<Uint8>(s.clearGreen);
+    c.blue = static_cast<Uint8>(s.clearBlue);
+    internal::record(std::move(c));
 }
 
 void drawImage(const ImagePtr& image, float x, float y, int frame) {
@@ -129,11 +153,11 @@ void drawImage(const ImagePtr& image, float x, float y, int frame) {
 }
 
 void drawImage(const Image& image, float x, float y, int frame) {
-    SDL_Renderer* r = internal::renderer();
-    if (!r || image.width() <= 0 || image.height() <= 0 || frame < 0 || frame >= image.frames()) return;
-    SDL_Texture* texture = internal::textureFor(image.texture, *image.pixmap());
+    if (!internal::renderer() || image.width() <= 0 || image.height() <= 0 || frame < 0 ||
+        frame >= image.frames())
+        return;
+    auto texture = internal::textureFor(image.texture, *image.pixmap());
     if (!texture) return;
-    internal::applyState(texture);
     const auto& s = drawState();
     const SDL_Rect src{image.frameLeft(frame), image.frameTop(frame), image.width(), image.height()};
     const float sx = std::fabs(s.scaleX), sy = std::fabs(s.scaleY);
@@ -143,62 +167,52 @@ void drawImage(const Image& image, float x, float y, int frame) {
         // Unscaled images land on whole pixels so they stay crisp on every renderer.
         dst.x = std::trunc(dst.x);
         dst.y = std::trunc(dst.y);
-        SDL_RenderCopyF(r, texture, &src, &dst);
+        internal::record(internal::copyOf(texture, src, dst));
         return;
     }
-    const SDL_FPoint centre{image.handleX() * sx, image.handleY() * sy};
-    const int flip = (s.scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) | (s.scaleY < 0 ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(r, texture, &src, &dst, s.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
+    auto c = internal::copyOf(texture, src, dst);
+    c.kind = internal::DrawCommand::copyEx;
+    c.angle = s.rotation;
+    c.centre = {image.handleX() * sx, image.handleY() * sy};
+    c.flip = static_cast<SDL_RendererFlip>((s.scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) |
+                                           (s.scaleY < 0 ? SDL_FLIP_VERTICAL : 0));
+    internal::record(std::move(c));
 }
 
 void drawPixmap(Pixmap& pixmap, int x, int y) {
-    SDL_Renderer* r = internal::renderer();
-    if (!r) return;
-    SDL_Texture* texture = internal::textureFor(pixmap.texture, pixmap);
+    if (!internal::renderer()) return;
+    auto texture = internal::textureFor(pixmap.texture, pixmap);
     if (!texture) return;
-    internal::applyState(texture);
-    const SDL_Rect dst{x, y, pixmap.width(), pixmap.height()};
-    SDL_RenderCopy(r, texture, nullptr, &dst);
+    const SDL_Rect src{0, 0, pixmap.width(), pixmap.height()};
+    const SDL_FRect dst{static_cast<float>(x), static_cast<float>(y), static_cast<float>(pixmap.width()),
+                        static_cast<float>(pixmap.height())};
+    internal::record(internal::copyOf(texture, src, dst));
 }
-
-namespace {
-
-void prepareShapes(SDL_Renderer* r) {
-    const auto& s = drawState();
-    SDL_SetRenderDrawBlendMode(r, internal::sdlBlend(s.blend));
-    SDL_SetRenderDrawColor(r, static_cast<Uint8>(s.red), static_cast<Uint8>(s.green),
-                           static_cast<Uint8>(s.blue), internal::alphaByte());
-}
-
-} // namespace
 
 void drawLine(float x1, float y1, float x2, float y2) {
-    SDL_Renderer* r = internal::renderer();
-    if (!r) return;
-    prepareShapes(r);
+    if (!internal::renderer()) return;
     const auto& s = drawState();
-    SDL_RenderDrawLineF(r, x1, y1, x1 + (x2 - x1) * s.scaleX, y1 + (y2 - y1) * s.scaleY);
+    auto c = internal::withState(internal::DrawCommand::line);
+    c.target = {x1, y1, x1 + (x2 - x1) * s.scaleX, y1 + (y2 - y1) * s.scaleY};
+    internal::record(std::move(c));
 }
 
 void drawRect(float x, float y, float width, float height) {
-    SDL_Renderer* r = internal::renderer();
-    if (!r) return;
-    prepareShapes(r);
+    if (!internal::renderer()) return;
     const auto& s = drawState();
-    const SDL_FRect rect{x, y, width * s.scaleX, height * s.scaleY};
-    SDL_RenderFillRectF(r, &rect);
+    auto c = internal::withState(internal::DrawCommand::fill);
+    c.target = {x, y, width * s.scaleX, height * s.scaleY};
+    internal::record(std::move(c));
 }
 
 void drawText(const std::string& text, float x, float y) {
-    SDL_Renderer* r = internal::renderer();
     const ImageFontPtr& font = drawState().font;
-    if (!r || !font || text.empty()) return;
+    if (!internal::renderer() || !font || text.empty()) return;
     auto& impl = font->impl();
     const std::u32string codes = decodeUtf8(text);
     for (char32_t c : codes) impl.glyph(c); // grow the atlas before uploading it
-    SDL_Texture* texture = internal::textureFor(impl.texture, *impl.atlas);
+    auto texture = internal::textureFor(impl.texture, *impl.atlas);
     if (!texture) return;
-    internal::applyState(texture);
     const auto& s = drawState();
     const bool unscaled = s.scaleX == 1.0f && s.scaleY == 1.0f;
     if (unscaled) {
@@ -210,19 +224,14 @@ void drawText(const std::string& text, float x, float y) {
         const SDL_Rect src{g.atlasX, g.atlasY, g.width, g.height};
         const SDL_FRect dst{x + static_cast<float>(pen + g.left) * s.scaleX, y + g.top * s.scaleY,
                             g.width * s.scaleX, g.height * s.scaleY};
-        SDL_RenderCopyF(r, texture, &src, &dst);
+        internal::record(internal::copyOf(texture, src, dst));
     });
 }
 
 PixmapPtr grabPixmap(int x, int y, int width, int height) {
-    auto pixmap = Pixmap::create(width, height);
-    SDL_Renderer* r = internal::renderer();
-    if (!r || width <= 0 || height <= 0) return pixmap;
-    const SDL_Rect rect{x, y, width, height};
-    SDL_RenderReadPixels(r, &rect, SDL_PIXELFORMAT_ARGB8888, pixmap->data(), width * 4);
-    for (int i = 0; i < width * height; ++i) pixmap->data()[i] |= 0xFF000000u; // the screen is opaque
-    pixmap->touch();
-    return pixmap;
+    if (!internal::renderer() || width <= 0 || height <= 0) return Pixmap::create(width, height);
+    internal::drawPending();
+    return internal::readTarget({x, y, width, height});
 }
 
 } // namespace platform

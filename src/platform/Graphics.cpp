@@ -2,10 +2,12 @@
 #include "platform/Graphics.h"
 #include "platform/System.h"
 #include "platform/internal/Backend.h"
+#include "platform/internal/RendererChoice.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <thread>
 
 namespace platform {
@@ -17,17 +19,6 @@ GraphicsState& graphics() {
 }
 
 namespace {
-
-struct TextureHolder {
-    SDL_Texture* texture = nullptr;
-    uint64_t generation = 0;
-    uint64_t revision = 0;
-    int width = 0, height = 0;
-    ~TextureHolder() {
-        if (texture && generation == graphics().generation && graphics().renderer)
-            SDL_DestroyTexture(texture);
-    }
-};
 
 double nowMs() {
     using namespace std::chrono;
@@ -45,15 +36,6 @@ bool makeCanvas() {
     SDL_SetRenderDrawColor(g.renderer, 0, 0, 0, 255);
     SDL_RenderClear(g.renderer);
     return true;
-}
-
-void updateLetterbox() {
-    auto& g = graphics();
-    int outW = g.width, outH = g.height;
-    SDL_GetRendererOutputSize(g.renderer, &outW, &outH);
-    const float scale = std::min(static_cast<float>(outW) / g.width, static_cast<float>(outH) / g.height);
-    const float w = g.width * scale, h = g.height * scale;
-    g.letterbox = {(outW - w) / 2.0f, (outH - h) / 2.0f, w, h};
 }
 
 // Waits until the next frame is due on a fixed 60 Hz schedule. With vsync the present then waits for
@@ -78,34 +60,13 @@ void pace() {
 
 } // namespace
 
-SDL_Texture* textureFor(std::shared_ptr<void>& slot, const Pixmap& pixmap) {
-    auto& g = graphics();
-    if (!g.renderer || pixmap.width() <= 0 || pixmap.height() <= 0) return nullptr;
-    auto holder = std::static_pointer_cast<TextureHolder>(slot);
-    const bool reusable = holder && holder->generation == g.generation && holder->width == pixmap.width() &&
-                          holder->height == pixmap.height();
-    if (reusable && holder->revision == pixmap.revision()) return holder->texture;
-    if (!reusable) {
-        holder = std::make_shared<TextureHolder>();
-        holder->texture = SDL_CreateTexture(g.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                            pixmap.width(), pixmap.height());
-        if (!holder->texture) return nullptr;
-        holder->generation = g.generation;
-        holder->width = pixmap.width();
-        holder->height = pixmap.height();
-        SDL_SetTextureBlendMode(holder->texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(holder->texture, SDL_ScaleModeLinear);
-        slot = holder;
-    }
-    SDL_UpdateTexture(holder->texture, nullptr, pixmap.data(), pixmap.width() * 4);
-    holder->revision = pixmap.revision();
-    return holder->texture;
-}
-
 void recreateCanvas() {
     auto& g = graphics();
     ++g.generation;
     makeCanvas();
+    // The lost textures are made again as they are drawn; the frame's earlier drawing is lost with them.
+    g.direct = false;
+    forgetFrames();
 }
 
 } // namespace internal
@@ -122,6 +83,7 @@ bool openGraphics(int width, int height, bool fullScreen) {
                 SDL_SetWindowPosition(g.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
             }
             g.fullScreen = fullScreen;
+            internal::wholeFrameNeeded();
         }
         showSystemCursor(false);
         return true;
@@ -132,7 +94,10 @@ bool openGraphics(int width, int height, bool fullScreen) {
     }
     g.width = width;
     g.height = height;
+    // Chosen before the window is made, so the window is made (and shown) once.
+    internal::RendererChoice choice = internal::chooseRenderer();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (choice.openGL()) flags |= SDL_WINDOW_OPENGL;
     if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     g.window = SDL_CreateWindow(g.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                 height, flags);
@@ -141,22 +106,25 @@ bool openGraphics(int width, int height, bool fullScreen) {
         return false;
     }
     SDL_SetWindowMinimumSize(g.window, width / 2, height / 2);
-    g.renderer = SDL_CreateRenderer(
-        g.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-    if (!g.renderer)
-        g.renderer = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    g.renderer = internal::createRenderer(g.window, choice);
     if (!g.renderer) {
         std::fprintf(stderr, "Cannot start a renderer: %s\n", SDL_GetError());
         SDL_DestroyWindow(g.window);
         g.window = nullptr;
         return false;
     }
+    SDL_RendererInfo info;
+    g.software = SDL_GetRendererInfo(g.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    std::printf("renderer: %s (%s)\n", rendererName().c_str(), choice.reason.c_str());
+    std::fflush(stdout);
     ++g.generation;
     if (!internal::makeCanvas()) {
         std::fprintf(stderr, "Cannot make the drawing canvas: %s\n", SDL_GetError());
         closeGraphics();
         return false;
     }
+    g.direct = false;
+    internal::forgetFrames();
     g.fullScreen = fullScreen;
     g.nextPresentMs = 0;
     showSystemCursor(false);
@@ -165,6 +133,7 @@ bool openGraphics(int width, int height, bool fullScreen) {
 
 void closeGraphics() {
     auto& g = graphics();
+    internal::forgetFrames();
     ++g.generation; // textures die with the renderer
     if (g.canvas) SDL_DestroyTexture(g.canvas);
     if (g.renderer) SDL_DestroyRenderer(g.renderer);
@@ -223,13 +192,19 @@ void flip() {
     }
     internal::pace();
     if (!g.renderer) return;
-    SDL_SetRenderTarget(g.renderer, nullptr);
-    internal::updateLetterbox();
-    SDL_SetRenderDrawColor(g.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(g.renderer);
-    SDL_RenderCopyF(g.renderer, g.canvas, nullptr, &g.letterbox);
-    SDL_RenderPresent(g.renderer);
-    SDL_SetRenderTarget(g.renderer, g.canvas);
+    if (internal::presentFrame() && !g.firstFrameReported) {
+        g.firstFrameReported = true;
+        // For the start-up benchmark: when the first picture reached the window, in wall-clock time,
+        // and the processor time spent until then, which other work on the machine does not lengthen.
+        if (std::getenv("TESSARO_REPORT_FIRST_FRAME")) {
+            const auto now = std::chrono::system_clock::now().time_since_epoch();
+            std::printf(
+                "first frame %lld cpu %.0f\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+                1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC);
+            std::fflush(stdout);
+        }
+    }
 }
 
 long framesPresented() {

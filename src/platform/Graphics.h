@@ -8,7 +8,9 @@
 namespace platform {
 
 // Opens the mode, or switches the open one between window and full screen. False (with a message
-// on stderr) when no window could be made; drawing then does nothing.
+// on stderr) when no window could be made; drawing then does nothing. The renderer is chosen before
+// the window is made (and said on stdout): OpenGL where graphics hardware is behind it, otherwise
+// SDL's software renderer; SDL_RENDER_DRIVER chooses instead when set.
 bool openGraphics(int width, int height, bool fullScreen);
 void closeGraphics();
 bool graphicsOpen();
@@ -21,8 +23,10 @@ std::string windowTitle();
 void showSystemCursor(bool visible);
 bool systemCursorVisible();
 
-// Presents the canvas, paced to 60 frames a second without busy-waiting (vsync where the display
-// gives it, a sleeping limiter otherwise; under the virtual clock, no waiting at all).
+// Presents the frame, paced to 60 frames a second without busy-waiting (vsync where the display gives
+// it, a sleeping limiter otherwise; under the virtual clock, no waiting at all). A frame identical to
+// the one on screen is not drawn again, and a changed one is drawn only where it changed; to the game
+// every flip is a present all the same.
 void flip();
 // Frames presented since start.
 long framesPresented();

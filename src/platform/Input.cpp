@@ -106,6 +106,24 @@ void pumpEvents() {
                 if (k.code == event.key.keysym.sym) internal::hitKey(in, k.key);
             }
             break;
+        case SDL_WINDOWEVENT:
+            // The window's picture was lost or moved to other pixels: show the next frame whole.
+            switch (event.window.event) {
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                internal::wholeFrameNeeded();
+                break;
+            default:
+                break;
+            }
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+            internal::wholeFrameNeeded();
+            break;
         case SDL_RENDER_DEVICE_RESET:
             internal::recreateCanvas();
             break;

@@ -5,6 +5,7 @@
 #include "platform/Font.h"
 #include "platform/Headless.h"
 #include "platform/Input.h"
+#include "platform/internal/DrawCommand.h"
 
 #include <SDL.h>
 #include <deque>
@@ -17,7 +18,11 @@ namespace platform::internal {
 struct GraphicsState {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    SDL_Texture* canvas = nullptr; // every frame is drawn here at 800 x 600, then scaled to the window
+    // Frames are drawn here at 800 x 600 and then scaled into the window, unless they are drawn
+    // straight into a window of exactly that size (`direct`).
+    SDL_Texture* canvas = nullptr;
+    bool software = false; // SDL's software renderer: the window's pixels stay between presents
+    bool direct = false;   // this frame draws straight into the window
     int width = 800;
     int height = 600;
     bool fullScreen = false;
@@ -27,6 +32,22 @@ struct GraphicsState {
     SDL_FRect letterbox{0, 0, 800, 600}; // where the canvas lands in the window, in output pixels
     long presented = 0;
     double nextPresentMs = 0;
+    bool firstFrameReported = false;
+};
+
+// The drawing of the frame being made and of the frame on screen. The frame's calls are kept and
+// drawn at the present, or earlier when something reads the canvas; a frame identical to the one on
+// screen is not drawn at all, and one that differs in a small area is drawn only there.
+struct FrameRecord {
+    std::vector<DrawCommand> current;
+    std::vector<DrawCommand> shown; // the frame the window shows, all of it drawn on the target
+    size_t drawn = 0;               // commands of `current` already drawn on the target
+    bool targetReady = false;       // the target of this frame is chosen and set
+    bool wholeFrameNeeded = true;   // the window lost its picture, or the target changed
+    uint64_t serial = 0;            // counts recorded commands
+    uint64_t firstPendingSerial = 1;
+    long whole = 0, partial = 0, skipped = 0;
+    long calls = 0; // recorded calls issued to the renderer
 };
 
 struct DrawState {
@@ -67,15 +88,30 @@ struct HeadlessState {
 };
 
 GraphicsState& graphics();
+FrameRecord& frameRecord();
 DrawState& drawState();
 InputState& input();
 HeadlessState& headlessState();
 
 // The renderer-side texture of a pixmap, made on first use and made again when the pixmap changed or
-// the renderer lost its textures; null without a renderer.
-SDL_Texture* textureFor(std::shared_ptr<void>& slot, const Pixmap& pixmap);
-// Applies colour, alpha and blend mode of the drawing state to a texture before a copy.
-void applyState(SDL_Texture* texture);
+// the renderer lost its textures; null without a renderer. Before a texture that this frame already
+// drew from takes new pixels, the frame's drawing so far is drawn, so it shows the pixels it had.
+std::shared_ptr<TextureHolder> textureFor(std::shared_ptr<void>& slot, const Pixmap& pixmap);
+// Adds a drawing call to the frame (FrameRecord.cpp); calls that change nothing are dropped.
+void record(DrawCommand command);
+// Chooses where this frame is drawn (the window or the canvas) and sets it as the render target.
+void prepareTarget();
+// Draws the frame's calls not yet drawn onto the target, so the target shows the frame so far.
+void drawPending();
+// A rectangle of the render target as opaque pixels (Draw.cpp).
+PixmapPtr readTarget(const SDL_Rect& rect);
+// The window lost its picture (exposed, resized, switched, device reset): the next frame is drawn whole.
+void wholeFrameNeeded();
+// Shows the frame: whole, only where it differs from the frame on screen, or not at all when it is the
+// same; false when nothing had to be shown. The next frame starts empty.
+bool presentFrame();
+// Drops both frames (the renderer closes).
+void forgetFrames();
 // Makes the canvas again after the renderer lost its textures (Graphics.cpp).
 void recreateCanvas();
 

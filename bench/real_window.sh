@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# Runs the real game (the Release build of ./play) in a real window under Xvfb and prints, as the
+# median of several runs: launch to first real frame, processor time over 10 s in the main menu with
+# the pointer still and with the pointer moving in circles, resident memory in the menu, and the
+# windows mapped at launch; with the default renderer choice and with each renderer forced.
+# Processor time is the whole process (all threads) read from /proc, so other work on the machine
+# does not count against the game; repeat when the machine was busy.
+#
+#   bench/real_window.sh [build dir, default build/release] [runs, default 5]
+#   BENCH_CONFIGS="default software" bench/real_window.sh    # only some of the configurations
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$(cd "${1:-$root/build/release}" && pwd)
+runs=${2:-5}
+configs=${BENCH_CONFIGS:-default software opengl}
+
+for tool in xvfb-run xdotool xev; do
+    command -v "$tool" >/dev/null || { echo "needs $tool (Debian: xvfb xdotool x11-utils)"; exit 1; }
+done
+[ -x "$build/tessaro" ] || { echo "no game at $build/tessaro: run ./play (or scripts/setup.sh) first"; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) at start"
+
+xvfb-run -a -s "-screen 0 1024x768x24" bash -s "$build" "$runs" "$work" "$configs" <<'SCRIPT'
+set -uo pipefail
+build=$1 runs=$2 work=$3 configs=$4
+export HOME="$work/home" TESSARO_DATA="$build/data" TESSARO_REPORT_FIRST_FRAME=1
+mkdir -p "$HOME"
+tick=$(getconf CLK_TCK)
+
+nowNs() { date +%s%N; }
+# Processor ticks of the whole process, all threads (user + system).
+cpuTicks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+
+# Percent of one core used by process $1 while "$@" (after the pid) runs for about 10 s.
+cpuDuring() {
+    local pid=$1
+    shift
+    local t0 c0 t1 c1
+    t0=$(nowNs)
+    c0=$(cpuTicks "$pid")
+    "$@"
+    c1=$(cpuTicks "$pid")
+    t1=$(nowNs)
+    awk -v c="$((c1 - c0))" -v t="$((t1 - t0))" -v hz="$tick" 'BEGIN { printf "%.1f", 100 * c / hz / (t / 1e9) }'
+}
+
+stayStill() { sleep 10; }
+# The pointer goes round a circle of radius 150 about the window's centre, 60 steps a second.
+moveInCircles() {
+    local args
+    mapfile -t args < <(awk -v w="$window" 'BEGIN {
+        for (i = 0; i < 600; ++i) {
+            a = i * 6.2831853 / 120
+            printf "mousemove\n--window\n%s\n%d\n%d\nsleep\n0.0166\n", w, 400 + 150 * cos(a), 300 + 150 * sin(a)
+        }
+    }')
+    xdotool "${args[@]}"
+}
+
+median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+for config in $configs; do
+    case $config in
+    default) envs=() ;;
+    software) envs=(SDL_RENDER_DRIVER=software) ;;
+    opengl) envs=(SDL_RENDER_DRIVER=opengl) ;;
+    *) envs=("SDL_RENDER_DRIVER=$config") ;;
+    esac
+    : >"$work/$config.results"
+    for run in $(seq 1 "$runs"); do
+        log="$work/$config-$run.log"
+        xev -root -event substructure >"$work/xev.log" 2>/dev/null &
+        xevPid=$!
+        sleep 0.3
+        : >"$log"
+        start=$(nowNs)
+        env "${envs[@]}" "$build/tessaro" >"$log" 2>&1 &
+        pid=$!
+        first=""
+        for _ in $(seq 1 1000); do
+            first=$(sed -n 's/^first frame \([0-9]*\).*$/\1/p' "$log")
+            [ -n "$first" ] && break
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.01
+        done
+        window=$(xdotool search --name '^Tessaro Puzzle Game$' 2>/dev/null | head -n 1)
+        if [ -z "$first" ] || [ -z "$window" ]; then
+            echo "run $run of $config: the game showed no frame"
+            cat "$log"
+            kill "$pid" 2>/dev/null
+            kill "$xevPid" 2>/dev/null
+            continue
+        fi
+        launchMs=$(awk -v a="$start" -v b="$first" 'BEGIN { printf "%.0f", (b - a) / 1e6 }')
+        launchCpu=$(sed -n 's/^first frame [0-9]* cpu \([0-9]*\)$/\1/p' "$log")
+        # The assets load and the menu comes up: wait until half a second passes almost idle.
+        for _ in $(seq 1 40); do
+            busy=$(cpuDuring "$pid" sleep 0.5)
+            awk -v b="$busy" 'BEGIN { exit !(b < 20) }' && break
+        done
+        xdotool mousemove --window "$window" 400 300
+        sleep 1
+        still=$(cpuDuring "$pid" stayStill)
+        moving=$(cpuDuring "$pid" moveInCircles)
+        rss=$(awk '/^VmRSS/ { printf "%.0f", $2 / 1024 }' "/proc/$pid/status")
+        mapped=$(grep -c '^MapNotify' "$work/xev.log")
+        renderer=$(sed -n 's/^renderer: //p' "$log" | head -n 1)
+        xdotool key --window "$window" Escape
+        for _ in $(seq 1 50); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+        kill "$xevPid" 2>/dev/null
+        wait "$xevPid" 2>/dev/null
+        echo "$config run $run: first frame ${launchMs} ms (processor ${launchCpu:--} ms), still ${still} %, moving ${moving} %, ${rss} MiB, windows mapped ${mapped}; renderer: ${renderer:-?}"
+        echo "$launchMs $still $moving $rss $mapped ${launchCpu:--}" >>"$work/$config.results"
+    done
+done
+
+echo
+echo "| renderer | launch to first real frame, ms (processor ms) | CPU, pointer still, % of a core | CPU, pointer moving, % | resident memory, MiB | windows mapped |"
+echo "|---|---|---|---|---|---|"
+for config in $configs; do
+    r="$work/$config.results"
+    printf "| %s | %s (%s) | %s | %s | %s | %s |\n" "$config" \
+        "$(cut -d' ' -f1 "$r" | median)" "$(cut -d' ' -f6 "$r" | grep -v -- - | median)" \
+        "$(cut -d' ' -f2 "$r" | median)" "$(cut -d' ' -f3 "$r" | median)" \
+        "$(cut -d' ' -f4 "$r" | median)" "$(cut -d' ' -f5 "$r" | median)"
+done
+SCRIPT
+echo "load average $(cut -d' ' -f1-3 /proc/loadavg) at the end"
