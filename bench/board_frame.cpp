@@ -1,5 +1,6 @@
 // Processor time of one board frame (update, draw and present) on the 80-piece set: scattered, in one
-// resting group, and that group carried. Prints the median over many frames and how many such frames
+// resting group, and that group carried; and the same boards with every piece moving a pixel a frame,
+// which leaves nothing of the previous frame to keep. Prints the median over many frames and how many such frames
 // fit in the 60 Hz budget of 16.7 ms. Run it with the software renderer for a figure that does not
 // depend on a graphics card:
 //
@@ -42,10 +43,15 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-// The median processor time of `frames` board frames, each as the board's loop runs it.
-double measure(int frames) {
+// The median processor time of `frames` board frames, each as the board's loop runs it. With
+// `everythingMoves`, every piece moves by a pixel each frame, so that no part of a frame can be kept
+// from the frame before: the cost of drawing the whole board.
+double measure(int frames, bool everythingMoves = false) {
     std::vector<double> samples;
     for (int i = 0; i < frames; ++i) {
+        if (everythingMoves) {
+            for (const auto& p : puzzelGame->allPieces) p->x += (i % 2) ? 1.0f : -1.0f;
+        }
         // The pointer wanders so that hover tests and highlights change from frame to frame.
         platform::headless::queueMouseMove(200 + (i * 7) % 400, 150 + (i * 5) % 300);
         const double start = cpuMs();
@@ -105,6 +111,7 @@ int main(int argc, char** argv) {
                 platform::rendererName().c_str(), frames);
     std::printf("%-34s %11s %10s\n", "board", "frame", "budget/frame");
     report("scattered", measure(frames));
+    report("scattered, every piece moving", measure(frames, true));
 
     // Every piece in one group at the centre, play going on.
     const auto first = board.allPieces.front();
@@ -120,6 +127,7 @@ int main(int argc, char** argv) {
     board.pictureAlpha = board.pictureAlphaTarget = 0;
     SparkList.clear();
     report("one group, resting", measure(frames));
+    report("one group, every piece moving", measure(frames, true));
     const auto group = board._wGrupie(*first);
     board.setPuzzel(group);
     board.dragMode = 1;

@@ -156,9 +156,11 @@ void drawImage(const Image& image, float x, float y, int frame) {
     if (!internal::renderer() || image.width() <= 0 || image.height() <= 0 || frame < 0 ||
         frame >= image.frames())
         return;
-    auto texture = internal::textureFor(image.texture, *image.pixmap());
-    if (!texture) return;
     const auto& s = drawState();
+    const bool tint = internal::worthTinting(image);
+    auto texture = tint ? internal::tintedTextureFor(image, s.red, s.green, s.blue)
+                        : internal::textureFor(image.texture, *image.pixmap());
+    if (!texture) return;
     const SDL_Rect src{image.frameLeft(frame), image.frameTop(frame), image.width(), image.height()};
     const float sx = std::fabs(s.scaleX), sy = std::fabs(s.scaleY);
     SDL_FRect dst{x - image.handleX() * sx, y - image.handleY() * sy, image.width() * sx,
@@ -167,10 +169,13 @@ void drawImage(const Image& image, float x, float y, int frame) {
         // Unscaled images land on whole pixels so they stay crisp on every renderer.
         dst.x = std::trunc(dst.x);
         dst.y = std::trunc(dst.y);
-        internal::record(internal::copyOf(texture, src, dst));
+        auto c = internal::copyOf(texture, src, dst);
+        if (tint) c.red = c.green = c.blue = 255; // the colour is in the pixels
+        internal::record(std::move(c));
         return;
     }
     auto c = internal::copyOf(texture, src, dst);
+    if (tint) c.red = c.green = c.blue = 255;
     c.kind = internal::DrawCommand::copyEx;
     c.angle = s.rotation;
     c.centre = {image.handleX() * sx, image.handleY() * sy};

@@ -47,6 +47,9 @@ class Image {
 
     // Renderer-side copy, owned by the platform's drawing code: a cache, not part of the image's value.
     mutable std::shared_ptr<void> texture;
+    // A copy of the pixels tinted by the last drawing colour, for the software renderer, whose tinted
+    // copy is much slower than a plain one; a cache as well.
+    mutable std::shared_ptr<void> tinted;
 
   private:
     PixmapPtr pixmap_;

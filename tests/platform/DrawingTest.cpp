@@ -96,6 +96,39 @@ TEST_F(Drawing, BlendModesAlphaAndColour) {
     setColour(255, 255, 255);
 }
 
+// A large image drawn tinted goes through a copy with the colour in its pixels on the software
+// renderer: the same picture as the renderer's own tinting, and a new copy when the colour or the
+// pixels change.
+TEST_F(Drawing, TintedImagesLookAsTintedByTheRenderer) {
+    auto pixmap = platform::Pixmap::create(64, 64, 0xFF8040C0);
+    for (int x = 0; x < 64; ++x) pixmap->write(x, 0, 0x80FFFFFF); // a half-transparent row
+    pixmap->touch();
+    auto img = Image::fromPixmap(pixmap);
+    setColour(255, 255, 255);
+    drawRect(0, 0, 400, 100);
+    setBlend(blendAlpha);
+    setAlpha(1);
+    const struct {
+        int red, green, blue;
+        uint32_t solidPixel, halfPixel; // over white
+    } cases[] = {{230, 200, 100, 0xFF73324B, 0xFFF2E3B1}, {255, 0, 0, 0xFF800000, 0xFFFF7F7F},
+                 {230, 200, 100, 0xFF73324B, 0xFFF2E3B1}};
+    int x = 0;
+    for (const auto& c : cases) {
+        setColour(c.red, c.green, c.blue);
+        drawImage(img, static_cast<float>(x), 10);
+        EXPECT_TRUE(closeColour(pixel(x + 30, 40), c.solidPixel, 1)) << std::hex << pixel(x + 30, 40);
+        EXPECT_TRUE(closeColour(pixel(x + 30, 10), c.halfPixel, 2)) << std::hex << pixel(x + 30, 10);
+        x += 70;
+    }
+    // The picture changes under the same colour.
+    pixmap->clear(0xFF0000FF);
+    pixmap->touch();
+    drawImage(img, 300, 10);
+    EXPECT_TRUE(closeColour(pixel(330, 40), 0xFF000064, 1)) << std::hex << pixel(330, 40);
+    setColour(255, 255, 255);
+}
+
 TEST_F(Drawing, LinesIncludeBothEnds) {
     setColour(255, 255, 255);
     drawLine(10, 10, 20, 10);

@@ -4,6 +4,7 @@
 
 #include "platform/Font.h"
 #include "platform/Headless.h"
+#include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/internal/DrawCommand.h"
 
@@ -97,6 +98,10 @@ HeadlessState& headlessState();
 // the renderer lost its textures; null without a renderer. Before a texture that this frame already
 // drew from takes new pixels, the frame's drawing so far is drawn, so it shows the pixels it had.
 std::shared_ptr<TextureHolder> textureFor(std::shared_ptr<void>& slot, const Pixmap& pixmap);
+// Whether an image drawn now is better drawn from a copy with the drawing colour in its pixels, and
+// that copy's texture (TintedCopies.cpp).
+bool worthTinting(const Image& image);
+std::shared_ptr<TextureHolder> tintedTextureFor(const Image& image, int red, int green, int blue);
 // Adds a drawing call to the frame (FrameRecord.cpp); calls that change nothing are dropped.
 void record(DrawCommand command);
 // Chooses where this frame is drawn (the window or the canvas) and sets it as the render target.
