@@ -22,10 +22,18 @@ std::string lineText(const TSavedLine& line) {
 }
 
 // Keys p1, p2, ... for the pieces, then ilosc.
+// A numbered key: "p" and 3 give "p3". (Built by appending: GCC 12 warns wrongly about the
+// overlap of a literal plus a temporary string.)
+std::string numbered(const char* prefix, int n) {
+    std::string key = prefix;
+    key += std::to_string(n);
+    return key;
+}
+
 void savePieces(const TSCFilePtr& file, const std::string& group, const std::vector<TSavedPiece>& pieces) {
     int n = 1;
     for (const auto& piece : pieces)
-        SetTSCStringKey(file, group, "p" + std::to_string(n++), pieceText(piece));
+        SetTSCStringKey(file, group, numbered("p", n++), pieceText(piece));
     SetTSCNumberKey(file, group, "ilosc", static_cast<float>(n - 1));
 }
 
@@ -70,7 +78,7 @@ void TProfile::_saveShapes(const TSCFilePtr& file, const std::vector<TSavedLine>
     CreateTSCGroup(file, "Profile", "lines");
     int n = 1;
     for (const auto& line : lines)
-        SetTSCStringKey(file, "Profile::lines", "l" + std::to_string(n++), lineText(line));
+        SetTSCStringKey(file, "Profile::lines", numbered("l", n++), lineText(line));
     SetTSCNumberKey(file, "Profile::lines", "ilosc", static_cast<float>(n - 1));
 }
 
@@ -84,7 +92,7 @@ void TProfile::_saveGroups(const TSCFilePtr& file, const std::vector<TSavedGroup
     CreateTSCGroup(file, "Profile", "groups");
     int g = 1;
     for (const auto& group : groups) {
-        const std::string name = "g" + std::to_string(g++);
+        const std::string name = numbered("g", g++);
         CreateTSCGroup(file, "Profile::Groups", name);
         const std::string path = "Profile::Groups::" + name;
         SetTSCNumberKey(file, path, "pos", group.x, 0);
