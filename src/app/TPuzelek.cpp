@@ -29,7 +29,7 @@ void TPuzelek::update() {
     if (direction == 1) {
         if (t < 1) {
             _pointAt(t, x, y);
-            t += flightRate * static_cast<float>(direction) * delta;
+            t += flightRate * delta;
             if (t > 1 - arrivalSlack) {
                 t = 1;
                 _pointAt(1, x, y);

@@ -177,10 +177,8 @@ void forgetHits() {
 }
 
 void flushInput() {
-    auto& in = internal::input();
-    in.leftHits = 0;
-    in.leftDown = false;
-    std::fill(std::begin(in.keyHits), std::end(in.keyHits), 0);
+    forgetHits();
+    internal::input().leftDown = false;
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 // through a generic per-pixel loop about two and a half times slower than its plain alpha blend, and a
 // hovered group tints every piece of the puzzle; an image drawn tinted keeps a copy of its pixels with
 // the colour multiplied in (as the renderer multiplies it, c x m / 255), drawn plain.
+#include "platform/Draw.h"
 #include "platform/internal/Backend.h"
 #include "platform/internal/DrawCommand.h"
 
@@ -26,7 +27,7 @@ bool worthTinting(const Image& image) {
     const auto& s = drawState();
     const bool white = s.red == 255 && s.green == 255 && s.blue == 255;
     // Only a fully opaque alpha blend takes the fast plain path once the colour is in the pixels.
-    return graphics().software && !white && s.blend == 3 && s.alpha >= 1.0f &&
+    return graphics().software && !white && s.blend == blendAlpha && s.alpha >= 1.0f &&
            image.width() * image.height() >= smallestTinted;
 }
 

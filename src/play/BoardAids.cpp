@@ -169,7 +169,6 @@ void TPuzzelGame::_uluz() {
     held = nullptr;
     selection = nullptr;
     const std::vector<TPuzelPtr> pieces = boardItems.pieces();
-    boardItems.clear();
     boardItems.assignPieces(pieces);
     const int pw = picture ? picture->width() : 0, ph = picture ? picture->height() : 0;
     const float shiftX = static_cast<float>(screenX / 2) - static_cast<float>(pw) * scale / 2;

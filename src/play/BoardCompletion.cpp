@@ -23,6 +23,10 @@ bool TPuzzelGame::_inInfoState() const {
            state == "HIDEIMG-WIN" || state == "HIDEIMG-END";
 }
 
+float TPuzzelGame::_zoomInWindow() const {
+    return static_cast<float>(infoWindow->width()) / static_cast<float>(picture->width() + 240);
+}
+
 void TPuzzelGame::sprawdzCzyUlozone() {
     if (boardItems.size() == 1) _wygrana();
 }
@@ -53,9 +57,7 @@ void TPuzzelGame::_wygrana() {
 void TPuzzelGame::_infoKoncowe() {
     infoAlphaTarget = 1.0f;
     zoom = scale;
-    if (infoWindow && picture) {
-        zoomTarget = static_cast<float>(infoWindow->width()) / static_cast<float>(picture->width() + 240);
-    }
+    if (infoWindow && picture) zoomTarget = _zoomInWindow();
     if (infoMenu) {
         if (const auto ok = infoMenu->GetItem(1)) ok->SetState(1, 1);
     }
@@ -69,9 +71,7 @@ void TPuzzelGame::_imgShowUpdate() {
 void TPuzzelGame::_showHide() {
     trace("_SHOWHIDE()");
     if (state == "SHOWIMG-END" || state == "SHOWIMG-WIN") {
-        if (infoWindow && picture) {
-            zoomTarget = static_cast<float>(infoWindow->width()) / static_cast<float>(picture->width() + 240);
-        }
+        if (infoWindow && picture) zoomTarget = _zoomInWindow();
         state = state == "SHOWIMG-END" ? "HIDEIMG-END" : "HIDEIMG-WIN";
     } else if (state == "WININFO" || state == "ENDINFO") {
         zoomTarget = 1.0f;

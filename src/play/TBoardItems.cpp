@@ -15,11 +15,10 @@ void TBoardItems::append(const TPuzelPtr& piece) {
 void TBoardItems::append(const TSpasowanePuzlePtr& group) {
     if (!group) throw std::logic_error("No group to lay on the board.");
     if (holdsGroup(*group)) throw std::logic_error("The group already lies on the board.");
-    for (size_t i = 0; i < group->members.size(); ++i) {
-        const auto& m = group->members[i];
-        if (!m || onBoard(*m) ||
-            std::find(group->members.begin(), group->members.begin() + static_cast<long>(i), m) !=
-                group->members.begin() + static_cast<long>(i)) {
+    const auto& members = group->members;
+    for (auto m = members.begin(); m != members.end(); ++m) {
+        // Null, already on the board, or twice in the group.
+        if (!*m || onBoard(**m) || std::find(members.begin(), m, *m) != m) {
             throw std::logic_error("A piece of the group already lies on the board.");
         }
     }

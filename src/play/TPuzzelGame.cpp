@@ -97,7 +97,6 @@ void TPuzzelGame::startNewGame(const std::string& picturePath, platform::PixmapP
     fadeTarget = 0;
     pictureAlpha = 0;
     pictureAlphaTarget = 0;
-    held = nullptr;
 }
 
 void TPuzzelGame::rozlokujPuzzle() {
@@ -180,10 +179,7 @@ void TPuzzelGame::update() {
         state = state == "SHOWWININFO" ? "WININFO" : "ENDINFO";
         _infoKoncowe();
     } else if (state == "WININFO" || state == "ENDINFO") {
-        if (infoAlpha < infoAlphaTarget) {
-            infoAlpha += 0.005f * delta;
-            if (infoAlpha > infoAlphaTarget) infoAlpha = infoAlphaTarget;
-        }
+        moveToward(infoAlpha, infoAlphaTarget, 0.005f);
         _imgShowUpdate();
     } else if (state == "SHOWIMG-WIN" || state == "SHOWIMG-END") {
         _imgShowUpdate();

@@ -136,6 +136,8 @@ class TPuzzelGame : public TPieceHost {
     // Puts the piece exactly where the link says it belongs against its neighbour.
     static void _align(TPuzel& piece, const TSasiad& link);
     bool _inInfoState() const;
+    // The picture's scale inside the end-of-game window (both images must be there).
+    float _zoomInWindow() const;
     void _pickGroup(const TSpasowanePuzlePtr& group);
 };
 

@@ -21,7 +21,6 @@ std::string lineText(const TSavedLine& line) {
            std::to_string(line.y2);
 }
 
-// Keys p1, p2, ... for the pieces, then ilosc.
 // A numbered key: "p" and 3 give "p3". (Built by appending: GCC 12 warns wrongly about the
 // overlap of a literal plus a temporary string.)
 std::string numbered(const char* prefix, int n) {
@@ -30,11 +29,13 @@ std::string numbered(const char* prefix, int n) {
     return key;
 }
 
-void savePieces(const TSCFilePtr& file, const std::string& group, const std::vector<TSavedPiece>& pieces) {
-    int n = 1;
-    for (const auto& piece : pieces)
-        SetTSCStringKey(file, group, numbered("p", n++), pieceText(piece));
-    SetTSCNumberKey(file, group, "ilosc", static_cast<float>(n - 1));
+// A list as keys prefix1, prefix2, ... holding the items' texts, then their count as ilosc.
+template <class Item>
+void saveList(const TSCFilePtr& file, const std::string& group, const char* prefix, const std::vector<Item>& items,
+              std::string (*text)(const Item&)) {
+    int n = 0;
+    for (const auto& item : items) SetTSCStringKey(file, group, numbered(prefix, ++n), text(item));
+    SetTSCNumberKey(file, group, "ilosc", static_cast<float>(n));
 }
 
 } // namespace
@@ -76,15 +77,12 @@ bool TProfile::save(const TSavedBoard& board) const {
 
 void TProfile::_saveShapes(const TSCFilePtr& file, const std::vector<TSavedLine>& lines) const {
     CreateTSCGroup(file, "Profile", "lines");
-    int n = 1;
-    for (const auto& line : lines)
-        SetTSCStringKey(file, "Profile::lines", numbered("l", n++), lineText(line));
-    SetTSCNumberKey(file, "Profile::lines", "ilosc", static_cast<float>(n - 1));
+    saveList(file, "Profile::lines", "l", lines, lineText);
 }
 
 void TProfile::_savePuzzels(const TSCFilePtr& file, const std::vector<TSavedPiece>& pieces) const {
     CreateTSCGroup(file, "Profile", "Puzzels");
-    savePieces(file, "Profile::Puzzels", pieces);
+    saveList(file, "Profile::Puzzels", "p", pieces, pieceText);
 }
 
 void TProfile::_saveGroups(const TSCFilePtr& file, const std::vector<TSavedGroup>& groups) const {
@@ -97,7 +95,7 @@ void TProfile::_saveGroups(const TSCFilePtr& file, const std::vector<TSavedGroup
         const std::string path = "Profile::Groups::" + name;
         SetTSCNumberKey(file, path, "pos", group.x, 0);
         SetTSCNumberKey(file, path, "pos", group.y, 1);
-        savePieces(file, path, group.members);
+        saveList(file, path, "p", group.members, pieceText);
     }
     SetTSCNumberKey(file, "Profile::Groups", "ilosc", static_cast<float>(g - 1));
 }

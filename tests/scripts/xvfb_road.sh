@@ -30,9 +30,10 @@ export SDL_RENDER_DRIVER=opengl
 export SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=0
 
-xvfb-run -a -s "-screen 0 800x600x24" bash -s "$game" <<'SCRIPT'
+xvfb-run -a -s "-screen 0 800x600x24" bash -s "$game" "$source/tests/scripts/game_window.sh" <<'SCRIPT'
 set -u
 game=$1
+source "$2"
 fail() {
     echo "FAIL: $*"
     cat "$HOME/game.log"
@@ -83,12 +84,7 @@ drag() {
 
 "$game" >"$HOME/game.log" 2>&1 &
 pid=$!
-window=""
-for _ in $(seq 1 100); do
-    window=$(xdotool search --name '^Tessaro Puzzle Game$' 2>/dev/null | head -n 1)
-    [ -n "$window" ] && break
-    sleep 0.2
-done
+window=$(game_window)
 [ -n "$window" ] || fail "no window titled 'Tessaro Puzzle Game' appeared"
 xdotool mousemove --window "$window" 600 150
 sleep 2.5 # the buttons slide in

@@ -8,6 +8,7 @@
 # Arguments: <build dir> <source dir> <data dir>
 set -uo pipefail
 build=$1
+source=$2
 data=$3
 program="$build/tests/test_settings"
 
@@ -32,10 +33,11 @@ export SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=opengl SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=0
 
 # A display number of its own: xvfb-run -a in several tests at once (ctest -j) may pick the same one.
-xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1024x768x24 -br" bash -s "$program" "$shots" <<'SCRIPT'
+xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1024x768x24 -br" bash -s "$program" "$shots" "$source/tests/scripts/game_window.sh" <<'SCRIPT'
 set -u
 program=$1
 shots=$2
+source "$3"
 log="$HOME/program.log"
 openbox >"$HOME/openbox.log" 2>&1 &
 wm=$!
@@ -81,12 +83,7 @@ shot() {
 }
 pixel() { convert "$shots/$1.png" -format "%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]" -crop "1x1+$2+$3" info:; }
 
-window=""
-for _ in $(seq 1 100); do
-    window=$(xdotool search --name '^Tessaro Puzzle Game$' 2>/dev/null | head -n 1)
-    [ -n "$window" ] && break
-    sleep 0.2
-done
+window=$(game_window)
 [ -n "$window" ] || fail "no window titled 'Tessaro Puzzle Game' appeared"
 # Full screen is asked of the window manager: it must have taken the window in first.
 for _ in $(seq 1 200); do
