@@ -30,7 +30,7 @@ export SDL_RENDER_DRIVER=opengl
 export SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=0
 
-xvfb-run -a -s "-screen 0 800x600x24" bash -s "$game" "$source/tests/scripts/game_window.sh" <<'SCRIPT'
+xvfb-run -a -s "-screen 0 800x600x24" bash -s "$game" "$source/tests/scripts/lib/game_window.sh" <<'SCRIPT'
 set -u
 game=$1
 source "$2"

@@ -33,7 +33,7 @@ export SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=opengl SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=0
 
 # A display number of its own: xvfb-run -a in several tests at once (ctest -j) may pick the same one.
-xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1024x768x24 -br" bash -s "$program" "$shots" "$source/tests/scripts/game_window.sh" <<'SCRIPT'
+xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1024x768x24 -br" bash -s "$program" "$shots" "$source/tests/scripts/lib/game_window.sh" <<'SCRIPT'
 set -u
 program=$1
 shots=$2

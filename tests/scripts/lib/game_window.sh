@@ -1,4 +1,4 @@
-# Sourced by the scripts that drive the game's real window under Xvfb.
+# Sourced (not run as a test) by the scripts that drive the game's real window under Xvfb.
 
 # Prints the id of the game's window once it has appeared, waiting up to 20 s; prints nothing when
 # no window appeared.
