@@ -14,7 +14,9 @@
 #include "core/TDeltaTime.h"
 #include "core/TMouse.h"
 #include "core/Trace.h"
+#include "cutting/CutPuzzle.h"
 #include "cutting/TKreatorKlockow.h"
+#include "cutting/TRozcinacz.h"
 #include "platform/Audio.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
@@ -50,15 +52,16 @@ double measure(int frames, bool everythingMoves = false) {
     std::vector<double> samples;
     for (int i = 0; i < frames; ++i) {
         if (everythingMoves) {
-            for (const auto& p : puzzelGame->allPieces) p->x += (i % 2) ? 1.0f : -1.0f;
+            for (const auto& p : puzzelGame->model.allPieces) p->x += (i % 2) ? 1.0f : -1.0f;
         }
         // The pointer wanders so that hover tests and highlights change from frame to frame.
         platform::headless::queueMouseMove(200 + (i * 7) % 400, 150 + (i * 5) % 300);
         const double start = cpuMs();
-        beginFrameAndPollMouse();
+        beginFrame();
+        mouse->fetchState();
         puzzelGame->update();
         puzzelGame->toolbar->State();
-        puzzelGame->infoMenu->State();
+        puzzelGame->endWindow.infoMenu->State();
         puzzelGame->draw();
         endFrame();
         samples.push_back(cpuMs() - start);
@@ -95,17 +98,17 @@ int main(int argc, char** argv) {
     setTraceEnabled(false);
     loadAll();
 
-    auto pixmap = platform::loadPixmap("gfx/puzzle/obr2.jpg");
-    kreatorKlockow->style = 4;
-    kreatorKlockow->createGrid(10, 8, static_cast<float>(pixmap->width()), static_cast<float>(pixmap->height()),
-                               0, 0);
-    auto linesA = kreatorKlockow->drawOn(pixmap->width(), pixmap->height());
-    auto size = kreatorKlockow->getWH();
-    auto linesB = kreatorKlockow->drawOn(pixmap->width(), pixmap->height());
-    auto& board = *puzzelGame;
-    board.startNewGame("gfx/puzzle/obr2.jpg", linesA, linesB, size->x, size->y);
-    board.setLoop();
-    board.fadeAlpha = 0;
+    TPuzzleChoice choice;
+    choice.path = "gfx/puzzle/obr2.jpg";
+    choice.picture = platform::loadPixmap(choice.path);
+    choice.columns = 10;
+    choice.rows = 8;
+    choice.style = 4;
+    auto& screen = *puzzelGame;
+    auto& board = screen.model;
+    screen.startNewGame(choice, cutPuzzle(choice, *kreatorKlockow, *rozcinacz, nullptr));
+    screen.setLoop();
+    screen.fadeAlpha = 0;
 
     std::printf("Board frame, 80 pieces, renderer %s, median of %d frames (processor time)\n\n",
                 platform::rendererName().c_str(), frames);
@@ -123,8 +126,8 @@ int main(int argc, char** argv) {
         board.held = board.allPieces[i];
         board._upuscPuzel();
     }
-    board.state = "GRA";
-    board.pictureAlpha = board.pictureAlphaTarget = 0;
+    board.state = TBoardState::playing; // play goes on: the end does not begin
+    screen.endWindow.reset();
     SparkList.clear();
     report("one group, resting", measure(frames));
     report("one group, every piece moving", measure(frames, true));

@@ -10,6 +10,7 @@
 #include "core/TDeltaTime.h"
 #include "core/TZegar.h"
 #include "cutting/TKreatorKlockow.h"
+#include "app/TLoadingScreen.h"
 #include "cutting/TRozcinacz.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
@@ -81,7 +82,7 @@ struct Sheet {
         canvas = platform::Pixmap::create(w, h, platform::argb(255, 58, 62, 70));
     }
 
-    void add(int index, const TRozcinacz& cut, int pieceWidth, int pieceHeight) {
+    void add(int index, const TCutPuzzle& cut, int pieceWidth, int pieceHeight) {
         const PictureSet& s = sets[index];
         const int left = columnLeft(index % 2), top = rowTop(index / 2);
         for (const auto& piece : cut.piecesInOrder) {
@@ -141,7 +142,7 @@ int main(int argc, char** argv) {
     TZegar::setup();
     zegar = stworzZegar(400, 380);
     TRozcinacz cutter;
-    cutter.loadingPicture = platform::Image::load("gfx/menu-screen.jpg");
+    const auto loadingPicture = platform::Image::load("gfx/menu-screen.jpg");
 
     std::printf("Cutting the four picture sets, %d runs each, median wall time (renderer: %s)\n\n", runs,
                 graphics ? platform::rendererName().c_str() : "none");
@@ -170,12 +171,16 @@ int main(int argc, char** argv) {
 
         std::vector<uint32_t> out(static_cast<size_t>(picture->width()) * picture->height());
         std::vector<double> cutMs, floorMs, cutCpuMs;
+        TCutPuzzle cut;
         for (int run = -3; run < runs; ++run) { // three warm-up runs
             auto work = linesB->copy();
             const std::clock_t cpuStart = std::clock();
             start = Clock::now();
-            cutter.setup(picture, linesA, work);
-            cutter.potnij(picture->width(), picture->height(), 0, wh->x, wh->y);
+            {
+                TLoadingScreen loading(loadingPicture);
+                cutter.setup(picture, linesA, work);
+                cut = cutter.potnij(picture->width(), picture->height(), &loading);
+            }
             const double c = msSince(start);
             const double cpu = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
             start = Clock::now();
@@ -187,11 +192,11 @@ int main(int argc, char** argv) {
                 floorMs.push_back(f);
             }
         }
-        const double cut = median(cutMs), floor = median(floorMs);
+        const double cutTime = median(cutMs), floor = median(floorMs);
         const std::string grid = std::to_string(s.columns) + "x" + std::to_string(s.rows);
         std::printf("%-22s %6s %6d %7zu %9.2f %8.3f %8.3f %9.3f %10.1f\n", s.path, grid.c_str(), s.style,
-                    cutter.piecesInOrder.size(), linesMs, cut, median(cutCpuMs), floor, cut / floor);
-        if (!sheetPath.empty()) sheet.add(static_cast<int>(index), cutter, wh->x, wh->y);
+                    cut.piecesInOrder.size(), linesMs, cutTime, median(cutCpuMs), floor, cutTime / floor);
+        if (!sheetPath.empty()) sheet.add(static_cast<int>(index), cut, wh->x, wh->y);
     }
     if (!sheetPath.empty()) {
         if (!platform::savePng(*sheet.canvas, sheetPath)) {

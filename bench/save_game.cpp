@@ -41,7 +41,6 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder / "profiles");
     TProfile profile;
     profile.folder = folder.string();
-    profile.gfxUrl = "gfx/puzzle/obr1.jpg";
 
     std::printf("%-6s %6s %6s %8s %10s %10s\n", "set", "grid", "pieces", "lines", "file KiB", "save ms");
     for (const auto& set : sets) {
@@ -50,6 +49,7 @@ int main(int argc, char** argv) {
         generator.style = set.style;
         generator.createGrid(static_cast<float>(set.columns), static_cast<float>(set.rows), 640, 480, 0, 0);
         TSavedBoard board;
+        board.gfxUrl = "gfx/puzzle/obr1.jpg";
         for (const auto& shape : generator.shapes) {
             for (const auto& l : shape->lines) board.lines.push_back({l.x1, l.y1, l.x2, l.y2});
         }

@@ -21,7 +21,6 @@
 #include "platform/Graphics.h"
 #include "platform/Random.h"
 #include "platform/System.h"
-#include "play/BoardSave.h"
 #include "play/BoardWindows.h"
 #include "play/TPuzzelGame.h"
 #include "play/TSpark.h"
@@ -88,14 +87,13 @@ void openGraphics(int fullScreen) {
 
 namespace {
 
-// The board reaches the windows it opens over itself, and the saved game, through these.
+// The board reaches the windows it opens over itself through these.
 void connectBoardWindows() {
     boardWindows.openSettings = [] { settings->start(1); };
     boardWindows.confirmSortUp = [] {
         messageWindow->setMessage(0);
         return messageWindow->mainLoop() != 0;
     };
-    boardWindows.saveGame = [] { profileManager->saveProfile(boardToSave(*puzzelGame, *kreatorKlockow)); };
 }
 
 } // namespace
@@ -103,7 +101,6 @@ void connectBoardWindows() {
 void loadAll() {
     mouse->loadCursor("gfx/kursor.png", 1, 1);
     game->setup();
-    rozcinacz->loadingPicture = game->background; // the cutter shows it behind its clock
     puzzelGame->setup();
     profileManager->setup(userFolderReady ? myDocsFolder : std::string());
     wyborZestawu->setup();

@@ -6,6 +6,7 @@
 #include "core/FrameLoop.h"
 #include "core/TMouse.h"
 #include "gui/MultiDraw.h"
+#include "gui/ScreenLoop.h"
 #include "platform/Draw.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
@@ -75,20 +76,21 @@ void TCredits::draw() {
 }
 
 void TCredits::start() {
-    ScreenScope screen("credits");
     losujPuzelki();
     quit = 0;
-    while (quit == 0) {
-        beginFrameAndPollMouse();
-        update();
-        draw();
-        endFrame();
-        globalMusicUpdate();
-        if (mouse->leftHit) exitCredits();
-        if (pieces.empty() || (pieces.front()->t == 0 && pieces.back()->t == 0)) quit = 1;
-    }
-    // The keyboard is not read here: keys pressed meanwhile (Escape above all) must not reach the menu.
-    platform::forgetHits();
+    // The keyboard is not read here; keys pressed meanwhile (Escape above all) end with the screen.
+    runScreenLoop({
+        .name = "credits",
+        .running = [&] { return quit == 0; },
+        .update = [&] { update(); },
+        .draw = [&] { draw(); },
+        .act =
+            [&] {
+                if (mouse->leftHit) exitCredits();
+                if (pieces.empty() || (pieces.front()->t == 0 && pieces.back()->t == 0)) quit = 1;
+            },
+        .music = TMusicStep::afterPresent,
+    });
 }
 
 void TCredits::exitCredits() {

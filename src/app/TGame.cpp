@@ -3,21 +3,23 @@
 
 #include "app/TCredits.h"
 #include "app/TGameSettings.h"
+#include "app/TLoadingScreen.h"
 #include "app/TMoreGames.h"
 #include "app/TWyborZestawu.h"
 #include "audio/TSongManager.h"
 #include "core/FrameLoop.h"
 #include "core/Screen.h"
 #include "core/TDeltaTime.h"
-#include "core/TMouse.h"
+#include "cutting/CutPuzzle.h"
 #include "cutting/TKreatorKlockow.h"
+#include "cutting/TRozcinacz.h"
 #include "gui/ButtonFactory.h"
 #include "gui/MultiDraw.h"
+#include "gui/ScreenLoop.h"
 #include "platform/Draw.h"
 #include "platform/Input.h"
 #include "play/TPuzzelGame.h"
 #include "play/TSpark.h"
-#include "storage/TProfile.h"
 
 std::shared_ptr<TGame> game;
 
@@ -114,45 +116,49 @@ void TGame::draw() {
 }
 
 void TGame::mainLoop() {
-    {
-        const ScreenScope screen("menu");
-        // Warm-up: the first real frame measures only the time since here, not since start-up.
-        for (int i = 0; i < 11; ++i) {
-            deltatime->Update();
-            delta = deltatime->CurrDelta();
-        }
-        while (quit == 0) {
-            beginFrameAndPollMouse();
-            update();
-            const int code = menu ? menu->State() : 0;
-            draw();
-            endFrame();
-            if (platform::keyHits(platform::Key::Escape) > 0) quit = 1;
-            switch (code) {
-            case 1:
-                goToNewGame();
-                break;
-            case 2:
-                credits();
-                break;
-            case 3:
-                goToMoreGames();
-                break;
-            case 4:
-                exitGame();
-                break;
-            case 6:
-                settings->start(0);
-                break;
-            default:
-                break;
-            }
-            if (fadeAlpha == 1.0f && fadeTarget == 1.0f && fadeAction == 1) StartNewGame();
-            if (fadeAlpha == 1.0f && fadeTarget == 1.0f && fadeAction == 0) quit = 1;
-            if (fadeAlpha == 1.0f && fadeTarget == 1.0f && fadeAction == 3) moreGames();
-            globalMusicUpdate();
-        }
+    // Warm-up: the first real frame measures only the time since here, not since start-up.
+    for (int i = 0; i < 11; ++i) {
+        deltatime->Update();
+        delta = deltatime->CurrDelta();
     }
+    int code = 0; // the button clicked in this frame
+    runScreenLoop({
+        .name = "menu",
+        .running = [&] { return quit == 0; },
+        .update =
+            [&] {
+                update();
+                code = menu ? menu->State() : 0;
+            },
+        .draw = [&] { draw(); },
+        .act =
+            [&] {
+                if (platform::keyHits(platform::Key::Escape) > 0) quit = 1;
+                switch (code) {
+                case 1:
+                    goToNewGame();
+                    break;
+                case 2:
+                    credits();
+                    break;
+                case 3:
+                    goToMoreGames();
+                    break;
+                case 4:
+                    exitGame();
+                    break;
+                case 6:
+                    settings->start(0);
+                    break;
+                default:
+                    break;
+                }
+                if (fadeAlpha == 1.0f && fadeTarget == 1.0f && fadeAction == 1) StartNewGame();
+                if (fadeAlpha == 1.0f && fadeTarget == 1.0f && fadeAction == 0) quit = 1;
+                if (fadeAlpha == 1.0f && fadeTarget == 1.0f && fadeAction == 3) moreGames();
+            },
+        .music = TMusicStep::afterActing,
+    });
     moreGames();
 }
 
@@ -186,18 +192,13 @@ void TGame::moreGames() {
 void TGame::StartNewGame() {
     fadeTarget = 0; // the menu fades back in when the player returns
     wyborZestawu->start();
-    if (const auto set = wyborZestawu->mainLoop()) playFree(*set);
+    if (const auto choice = wyborZestawu->mainLoop()) playFree(*choice);
 }
 
-void TGame::playFree(const TZestaw& set) {
-    kreatorKlockow->style = set.style;
-    kreatorKlockow->createGrid(static_cast<float>(set.columns), static_cast<float>(set.rows),
-                               static_cast<float>(set.pictureWidth), static_cast<float>(set.pictureHeight), 0, 0);
-    profile->gfxUrl = set.path;
-    profile->level = 0;
-    auto lines1 = kreatorKlockow->drawOn(set.pictureWidth, set.pictureHeight);
-    const auto size = kreatorKlockow->getWH();
-    auto lines2 = kreatorKlockow->drawOn(set.pictureWidth, set.pictureHeight);
-    puzzelGame->startNewGame(set.path, std::move(lines1), std::move(lines2), size->x, size->y);
+void TGame::playFree(const TPuzzleChoice& choice) {
+    {
+        TLoadingScreen loading(background);
+        puzzelGame->startNewGame(choice, cutPuzzle(choice, *kreatorKlockow, *rozcinacz, &loading));
+    }
     puzzelGame->mainLoop();
 }

@@ -3,7 +3,7 @@
 // to black and back.
 #pragma once
 
-#include "app/TZestaw.h"
+#include "cutting/TPuzzleChoice.h"
 #include "gui/TMenu.h"
 #include "platform/Image.h"
 
@@ -38,8 +38,8 @@ class TGame {
     // The picture-set selection, then the chosen puzzle on the board.
     void StartNewGame();
     void goToNewGame();
-    // Cuts the chosen set along freshly generated lines and plays it on the board.
-    void playFree(const TZestaw& set);
+    // Cuts the chosen puzzle along freshly generated lines and plays it on the board.
+    void playFree(const TPuzzleChoice& choice);
 };
 
 extern std::shared_ptr<TGame> game;

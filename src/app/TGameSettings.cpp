@@ -12,6 +12,7 @@
 #include "core/Screen.h"
 #include "gui/ButtonFactory.h"
 #include "gui/MultiDraw.h"
+#include "gui/ScreenLoop.h"
 #include "platform/Draw.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
@@ -204,22 +205,31 @@ void TGameSettings::setLoop(int newMode) {
 }
 
 void TGameSettings::start(int newMode) {
-    ScreenScope screen("settings");
     setLoop(newMode);
-    while (quit == 0) {
-        beginFrameAndPollMouse();
-        update();
-        const int code = menu ? menu->State() : 0;
-        draw();
-        if (menu) menu->Draw(1.0f);
-        endFrame();
-        if (platform::keyHits(platform::Key::Escape) > 0) exitSettings();
-        if (code == screenOn || code == screenOff) switchScreen();
-        if (code == okButton) okSettings();
-        checkUpSounds(code);
-        if (windowAlpha == 0 && alphaTarget == 0) quit = 1;
-        globalMusicUpdate();
-    }
+    int code = 0; // the button clicked in this frame
+    runScreenLoop({
+        .name = "settings",
+        .running = [&] { return quit == 0; },
+        .update =
+            [&] {
+                update();
+                code = menu ? menu->State() : 0;
+            },
+        .draw =
+            [&] {
+                draw();
+                if (menu) menu->Draw(1.0f);
+            },
+        .act =
+            [&] {
+                if (platform::keyHits(platform::Key::Escape) > 0) exitSettings();
+                if (code == screenOn || code == screenOff) switchScreen();
+                if (code == okButton) okSettings();
+                checkUpSounds(code);
+                if (windowAlpha == 0 && alphaTarget == 0) quit = 1;
+            },
+        .music = TMusicStep::afterActing,
+    });
 }
 
 void TGameSettings::update() {

@@ -8,6 +8,7 @@
 #include "gui/ButtonFactory.h"
 #include "gui/JustifiedText.h"
 #include "gui/MultiDraw.h"
+#include "gui/ScreenLoop.h"
 #include "platform/Draw.h"
 #include "play/TPuzzelGame.h"
 
@@ -41,25 +42,32 @@ void TMessageWindow::setupLoop() {
 }
 
 int TMessageWindow::mainLoop() {
-    ScreenScope screen("message window");
     setupLoop();
-    while (quit == 0) {
-        beginFrame();
-        // Polled before this frame's mouse poll: the buttons see the previous frame's mouse.
-        const int code = menu ? menu->State() : 0;
-        update();
-        mouse->fetchState();
-        draw();
-        endFrame();
-        if (code == 1) {
-            alphaTarget = 0;
-            result = 1;
-        } else if (code == 2) {
-            alphaTarget = 0;
-            result = 0;
-        }
-        if (alphaTarget == 0 && windowAlpha == 0) quit = 1;
-    }
+    int code = 0; // the button clicked in this frame
+    runScreenLoop({
+        .name = "message window",
+        .running = [&] { return quit == 0; },
+        .update =
+            [&] {
+                code = menu ? menu->State() : 0;
+                update();
+            },
+        .draw = [&] { draw(); },
+        .act =
+            [&] {
+                if (code == 1) {
+                    alphaTarget = 0;
+                    result = 1;
+                } else if (code == 2) {
+                    alphaTarget = 0;
+                    result = 0;
+                }
+                if (alphaTarget == 0 && windowAlpha == 0) quit = 1;
+            },
+        // Its buttons are polled before this frame's mouse poll: they see the previous frame's mouse.
+        .mouse = TMousePoll::afterUpdate,
+        .music = TMusicStep::none,
+    });
     return result;
 }
 

@@ -7,6 +7,7 @@
 #include "core/TMouse.h"
 #include "gui/ButtonFactory.h"
 #include "gui/MultiDraw.h"
+#include "gui/ScreenLoop.h"
 #include "platform/Draw.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
@@ -107,29 +108,35 @@ void TMoreGames::draw() {
 }
 
 void TMoreGames::start() {
-    ScreenScope screen("more games");
     quit = 0;
     fadeTarget = 0;
     fadeAlpha = 1.0f; // from black
-    while (quit == 0) {
-        beginFrameAndPollMouse();
-        const int code = menu ? menu->State() : 0;
-        update();
-        draw();
-        endFrame();
-        globalMusicUpdate();
-        if (code == 1) {
-            testScreen();
-            platform::openUrl(webPages[0]);
-        }
-        if (code == 2) fadeTarget = 1.0f;
-        if (platform::keyHits(platform::Key::Escape) > 0) quit = 1;
-        if (fadeTarget == 1.0f && fadeAlpha == 1.0f) quit = 1;
-        if (mouse->leftHit && hoverArea >= 1 && hoverArea <= 3) {
-            testScreen();
-            platform::openUrl(webPages[static_cast<size_t>(hoverArea)]);
-        }
-    }
+    int code = 0; // the button clicked in this frame
+    runScreenLoop({
+        .name = "more games",
+        .running = [&] { return quit == 0; },
+        .update =
+            [&] {
+                code = menu ? menu->State() : 0;
+                update();
+            },
+        .draw = [&] { draw(); },
+        .act =
+            [&] {
+                if (code == 1) {
+                    testScreen();
+                    platform::openUrl(webPages[0]);
+                }
+                if (code == 2) fadeTarget = 1.0f;
+                if (platform::keyHits(platform::Key::Escape) > 0) quit = 1;
+                if (fadeTarget == 1.0f && fadeAlpha == 1.0f) quit = 1;
+                if (mouse->leftHit && hoverArea >= 1 && hoverArea <= 3) {
+                    testScreen();
+                    platform::openUrl(webPages[static_cast<size_t>(hoverArea)]);
+                }
+            },
+        .music = TMusicStep::afterPresent,
+    });
 }
 
 void TMoreGames::testScreen() {

@@ -7,6 +7,7 @@
 #include "core/TMouse.h"
 #include "gui/ButtonFactory.h"
 #include "gui/MultiDraw.h"
+#include "gui/ScreenLoop.h"
 #include "platform/Draw.h"
 
 std::shared_ptr<TWyborZestawu> wyborZestawu;
@@ -64,19 +65,28 @@ void TWyborZestawu::start() {
     platform::setImageFont(titleFont);
 }
 
-TZestawPtr TWyborZestawu::mainLoop() {
-    ScreenScope screen("picture sets");
-    while (quit == 0) {
-        beginFrameAndPollMouse();
-        update();
-        const int code = menu ? menu->State() : 0;
-        draw();
-        endFrame();
-        if (code == 1 && !chosen) zakoncz();
-        if (fadeAlpha == 1.0f && fadeTarget == 1.0f && fadeAction == -1) quit = 1;
-        if (fadeAlpha == 1.0f && fadeTarget == 1.0f && fadeAction == 1) return chosen;
-    }
-    return nullptr;
+std::optional<TPuzzleChoice> TWyborZestawu::mainLoop() {
+    int code = 0;           // the button clicked in this frame
+    bool handOver = false;  // faded out with a choice
+    runScreenLoop({
+        .name = "picture sets",
+        .running = [&] { return quit == 0 && !handOver; },
+        .update =
+            [&] {
+                update();
+                code = menu ? menu->State() : 0;
+            },
+        .draw = [&] { draw(); },
+        .act =
+            [&] {
+                if (code == 1 && !chosen) zakoncz();
+                if (fadeAlpha == 1.0f && fadeTarget == 1.0f && fadeAction == -1) quit = 1;
+                if (fadeAlpha == 1.0f && fadeTarget == 1.0f && fadeAction == 1) handOver = true;
+            },
+        .music = TMusicStep::none,
+    });
+    if (handOver && chosen) return chosen->choice();
+    return std::nullopt;
 }
 
 void TWyborZestawu::zakoncz() {
@@ -88,8 +98,10 @@ void TWyborZestawu::update() {
     moveToward(fadeAlpha, fadeTarget, 0.05f);
     // The pictures answer only once the screen has faded in.
     if (!chosen && fadeAlpha == 0) {
+        const TPointer pointer = mouse->pointer();
         for (const auto& set : sets) {
-            if (set) set->update();
+            // A thumbnail says it was chosen; a later one chosen in the same frame wins.
+            if (set && set->update(pointer)) chosen = set;
         }
     }
     if (chosen) {

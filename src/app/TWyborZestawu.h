@@ -3,11 +3,13 @@
 #pragma once
 
 #include "app/TZestaw.h"
+#include "cutting/TPuzzleChoice.h"
 #include "gui/TMenu.h"
 #include "platform/Image.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class TWyborZestawu {
   public:
@@ -24,8 +26,8 @@ class TWyborZestawu {
     void stworzZestawy();
     // Prepares a visit: black, fading in, nothing chosen, the click that opened it forgotten.
     void start();
-    // The chosen set, or null when the player cancelled.
-    TZestawPtr mainLoop();
+    // The chosen puzzle, or nothing when the player cancelled.
+    std::optional<TPuzzleChoice> mainLoop();
     void zakoncz();
     void update();
     void draw();

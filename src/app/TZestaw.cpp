@@ -1,8 +1,6 @@
 // Drawing and hit-testing one picture set.
 #include "app/TZestaw.h"
 
-#include "app/TWyborZestawu.h"
-#include "core/TMouse.h"
 #include "platform/Draw.h"
 
 void TZestaw::draw(bool withData) {
@@ -42,22 +40,26 @@ void TZestaw::drawOutLinedCntr(const std::string& text, int cx, int ty) {
     platform::drawText(text, x0, y0);
 }
 
-void TZestaw::update() {
+bool TZestaw::update(const TPointer& pointer) {
     const float w = image ? static_cast<float>(image->width()) : 0;
     const float h = image ? static_cast<float>(image->height()) : 0;
     const int left = static_cast<int>(static_cast<float>(x) - w * scale / 2);
     const int top = static_cast<int>(static_cast<float>(y) - h * scale / 2);
     const int right = static_cast<int>(w * scale + static_cast<float>(left));
     const int bottom = static_cast<int>(h * scale + static_cast<float>(top));
-    if (left < mouse->x && mouse->x < right && top < mouse->y && mouse->y < bottom) {
+    if (left < pointer.x && pointer.x < right && top < pointer.y && pointer.y < bottom) {
         hover = true;
-        if (mouse->leftHit || mouse->leftDown) {
-            if (wyborZestawu) wyborZestawu->chosen = shared_from_this();
+        if (pointer.hit || pointer.down) {
             pressed = true;
-            return;
+            return true;
         }
     } else {
         hover = false;
     }
     pressed = false;
+    return false;
+}
+
+TPuzzleChoice TZestaw::choice() const {
+    return {path, pixmap, image, columns, rows, style};
 }

@@ -2,13 +2,15 @@
 // framed thumbnail that highlights under the mouse and tells its size and piece count.
 #pragma once
 
+#include "core/TPointer.h"
+#include "cutting/TPuzzleChoice.h"
 #include "platform/Image.h"
 #include "platform/Pixmap.h"
 
 #include <memory>
 #include <string>
 
-class TZestaw : public std::enable_shared_from_this<TZestaw> {
+class TZestaw {
   public:
     platform::PixmapPtr pixmap;
     platform::ImagePtr image;
@@ -30,8 +32,11 @@ class TZestaw : public std::enable_shared_from_this<TZestaw> {
     void drawData();
     // White text with a black outline, centred on cx with its top at ty.
     static void drawOutLinedCntr(const std::string& text, int cx, int ty);
-    // Hover, and choosing: a click or a held button over the thumbnail makes it the screen's choice.
-    void update();
+    // Hover; true when a click or a held button over the thumbnail chooses it (the screen decides what
+    // a choice does).
+    bool update(const TPointer& pointer);
+    // The puzzle this set offers.
+    TPuzzleChoice choice() const;
 };
 
 using TZestawPtr = std::shared_ptr<TZestaw>;

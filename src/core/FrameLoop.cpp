@@ -30,6 +30,8 @@ ScreenScope::ScreenScope(std::string name) {
 
 ScreenScope::~ScreenScope() {
     screens().pop_back();
+    // Not pumped here: the pump may throw (the window closed), and a destructor must not.
+    platform::forgetHits();
 }
 
 const std::vector<std::string>& runningScreens() {

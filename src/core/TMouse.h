@@ -1,6 +1,7 @@
 // The mouse as the game sees it in one frame, and the game's own cursor drawn over everything.
 #pragma once
 
+#include "core/TPointer.h"
 #include "platform/Image.h"
 
 #include <memory>
@@ -20,6 +21,8 @@ class TMouse {
     // Polls the pointer and the left button; once per frame, since it consumes the hits.
     void fetchState();
     void Clear();
+    // This frame's pointer, for code that takes it as a value.
+    TPointer pointer() const { return {x, y, leftHit, leftDown}; }
 };
 
 // The game's mouse; its per-frame hook has nothing to do.

@@ -1,17 +1,14 @@
-// The piece's hover test, shadow, hint pulse and flight.
+// The piece's shadow, hint pulse and flight.
 #include "cutting/TPuzel.h"
 
 #include "core/TDeltaTime.h"
-#include "core/TMouse.h"
-#include "cutting/TPieceHost.h"
 #include "platform/Draw.h"
-#include "platform/Random.h"
 
 #include <cmath>
 #include <numbers>
 
-void TPuzel::updateCurve() {
-    if (curveT >= 1.0f) return;
+bool TPuzel::updateCurve() {
+    if (curveT >= 1.0f) return false;
     const float p0x = static_cast<float>(static_cast<int>(x));
     const float p0y = static_cast<float>(static_cast<int>(y));
     const float p2x = static_cast<float>(static_cast<int>(homeX));
@@ -29,19 +26,7 @@ void TPuzel::updateCurve() {
         x = curveX;
         y = curveY;
     }
-    _sparki();
-}
-
-void TPuzel::_sparki() {
-    const int slot = platform::Rand(0, 2);
-    const int px = static_cast<int>(curveX + static_cast<float>(platform::Rand(0, width() - 10)));
-    const int py = static_cast<int>(curveY + static_cast<float>(platform::Rand(0, height() - 10)));
-    const int life = platform::Rand(50, 100);
-    const int green = platform::Rand(50, 100);
-    const int blue = platform::Rand(50, 100);
-    const float vx = platform::Rnd(-0.5f, 0.5f);
-    const float vy = platform::Rnd(-0.5f, 0.5f);
-    if (pieceHost) pieceHost->spark(slot, px, py, 1.0f, life, 100, green, blue, 1, 1, vx, vy);
+    return true;
 }
 
 int TPuzel::_zgadzaSie(const TWsp& p) const {
@@ -101,27 +86,8 @@ bool TPuzel::covers(float px, float py) const {
     return x < px && px < x + static_cast<float>(width()) && y < py && py < y + static_cast<float>(height());
 }
 
-int TPuzel::_mouseOver(float, float, float) {
-    if (!mouse || !covers(static_cast<float>(mouse->x), static_cast<float>(mouse->y))) return 0;
-    return pieceHost ? pieceHost->moznaOver(*this) : 1;
-}
-
-void TPuzel::update(float scale, float dx, float dy) {
-    hover = _mouseOver(scale, dx, dy);
-    picked = hover == 1 && mouse && mouse->leftHit ? 1 : 0;
-    if (picked) {
-        if (pieceHost) {
-            if (auto self = weak_from_this().lock()) pieceHost->setPuzzel(self);
-        }
-        targetAlpha = 1.0f;
-        oczysc();
-    }
-    alphaUpdate();
-}
-
-void TPuzel::oczysc() {
-    if (!pieceHost) return;
-    for (const auto& piece : pieceHost->allPieceList()) {
+void TPuzel::oczysc(const std::vector<std::shared_ptr<TPuzel>>& pieces) {
+    for (const auto& piece : pieces) {
         if (piece) piece->hint = 0;
     }
 }

@@ -1,5 +1,6 @@
 // One jigsaw piece: its image, home in the picture, cut-line pixels and neighbour links; on the board
-// it hovers, is picked up, casts a soft shadow, pulses while it is the hint and can fly home.
+// it casts a soft shadow, pulses while it is the hint and can fly home. Hover and picking are the
+// board's to decide: it sets `hover` and `picked`.
 #pragma once
 
 #include "core/TWsp.h"
@@ -34,9 +35,9 @@ class TPuzel : public std::enable_shared_from_this<TPuzel> {
     float targetAlpha = 0;
     float curveT = 0;
 
-    // One step of the flight home along the curve; nothing once arrived (curveT 1).
-    void updateCurve();
-    void _sparki();
+    // One step of the flight home along the curve; nothing once arrived (curveT 1). True when the
+    // piece moved, which leaves a spark behind it.
+    bool updateCurve();
     int _zgadzaSie(const TWsp& p) const;
     int _nieSasiad(const std::shared_ptr<TPuzel>& other) const;
     void drawShadow(float scale, float dx, float dy);
@@ -44,17 +45,16 @@ class TPuzel : public std::enable_shared_from_this<TPuzel> {
     void draw(float scale, int dx, int dy);
     // Whether (px, py) lies strictly inside the image where the piece lies now.
     bool covers(float px, float py) const;
-    int _mouseOver(float scale, float dx, float dy);
-    void update(float scale, float dx, float dy);
-    // Clears the hint of every piece on the board.
-    static void oczysc();
+    // Clears the hint of every piece of the puzzle.
+    static void oczysc(const std::vector<std::shared_ptr<TPuzel>>& pieces);
     // 1 when the centre of the image lies strictly inside the rectangle (negative sizes allowed).
     int wObszarze(int x, int y, int w, int h) const;
     void alphaUpdate();
 
-  private:
     int width() const { return image ? image->width() : 0; }
     int height() const { return image ? image->height() : 0; }
+
+  private:
     void _drawAt(float scale, float px, float py);
 };
 

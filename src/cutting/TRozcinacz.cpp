@@ -6,14 +6,8 @@
 
 #include "cutting/CutRows.h"
 
-#include "audio/TSongManager.h"
-#include "core/FrameLoop.h"
+#include "core/Messages.h"
 #include "core/Screen.h"
-#include "core/TDeltaTime.h"
-#include "core/TZegar.h"
-#include "gui/MultiDraw.h"
-#include "platform/Draw.h"
-#include "platform/Graphics.h"
 #include "platform/Random.h"
 #include "platform/System.h"
 
@@ -32,8 +26,7 @@ namespace {
 
 constexpr int maxWidth = 800; // the largest picture the cut takes
 constexpr int maxHeight = 600;
-constexpr int framePeriodMs = 17; // a present at most once per 1/60 s
-// The music update is cheap but not free; every few thousand fill rounds keeps it well under a
+// The heartbeat's keepAlive is cheap but not free; every few thousand fill rounds keeps it well under a
 // frame apart without costing the fill anything measurable.
 constexpr size_t musicRounds = 4096;
 
@@ -112,11 +105,6 @@ void shadeTopRows(const Box& box, uint8_t* shading) {
 
 } // namespace
 
-platform::PixmapPtr TRozcinacz::setup(const std::string& picturePath, platform::PixmapPtr linesA,
-                                      platform::PixmapPtr linesB) {
-    return setup(FLoadPixmap(picturePath), std::move(linesA), std::move(linesB));
-}
-
 platform::PixmapPtr TRozcinacz::setup(platform::PixmapPtr picturePixmap, platform::PixmapPtr linesA,
                                       platform::PixmapPtr linesB) {
     picture = std::move(picturePixmap);
@@ -191,20 +179,18 @@ void TRozcinacz::_prepareBuffers() {
     preparedFor_ = workLines.get();
 }
 
-void TRozcinacz::potnij(int width, int height, int, int, int) {
-    const ScreenScope screen("loading");
-    if (zegar) zegar->start();
+TCutPuzzle TRozcinacz::potnij(int width, int height, TCutHeartbeat* heartbeat) {
+    heartbeat_ = heartbeat;
     nextId = 0;
     pieces = {};
     piecesInOrder = {};
     lastEdge.clear();
-    if (!_readyToCut(width, height)) return;
+    TCutPuzzle cut;
+    cut.scale = scale;
+    if (!_readyToCut(width, height)) return cut;
     maxX = width - 1;
     maxY = height - 1;
     _prepareBuffers();
-    // The frame before the cut was just presented by the caller's loop.
-    presented_ = true;
-    lastPresent_ = platform::millisecs();
 
     for (int i = 5; i <= height / 5 - 1; ++i) {
         for (int j = 5; j <= width / 5 - 1; ++j) {
@@ -213,37 +199,27 @@ void TRozcinacz::potnij(int width, int height, int, int, int) {
             auto piece = stworzPuzel(x, y);
             pieces.push_back(piece);
             piecesInOrder.push_back(piece);
-            globalMusicUpdate();
+            _keepAlive();
         }
     }
     workLines->touch();
     _fillLineKnots();
     stworzSasiadow();
     wylosuj();
+    cut.pieces = std::move(pieces);
+    cut.piecesInOrder = std::move(piecesInOrder);
+    pieces.clear();
+    piecesInOrder.clear();
+    heartbeat_ = nullptr;
+    return cut;
 }
 
-void TRozcinacz::update() {
-    if (deltatime) {
-        deltatime->Update();
-        delta = deltatime->CurrDelta();
-    }
-    if (zegar) zegar->update();
+void TRozcinacz::_keepAlive() {
+    if (heartbeat_) heartbeat_->keepAlive();
 }
 
-void TRozcinacz::draw() {
-    const int now = platform::millisecs();
-    // A cut must never wait for the display: skip the frame when the last one is too recent.
-    const int since = platform::msBetween(lastPresent_, now);
-    if (presented_ && since >= 0 && since < framePeriodMs) return;
-    presented_ = true;
-    lastPresent_ = now;
-    platform::cls();
-    platform::setColour(255, 255, 255);
-    platform::setAlpha(1.0f);
-    platform::setScale(1, 1);
-    platform::drawImage(loadingPicture, 0, 0);
-    if (zegar) zegar->draw();
-    platform::flip();
+void TRozcinacz::_frame() {
+    if (heartbeat_) heartbeat_->frame();
 }
 
 void TRozcinacz::_fill(int x, int y) {
@@ -306,7 +282,7 @@ void TRozcinacz::_fill(int x, int y) {
             }
         }
         if (head == nextMusic) {
-            globalMusicUpdate();
+            _keepAlive();
             nextMusic += musicRounds;
         }
     }
@@ -402,8 +378,7 @@ platform::PixmapPtr TRozcinacz::stworzKrawedzieV(platform::PixmapPtr pm) {
         }
     }
     pm->touch();
-    update();
-    draw();
+    _frame();
     return pm;
 }
 
@@ -443,8 +418,7 @@ platform::PixmapPtr TRozcinacz::stworzKrawedzieH(platform::PixmapPtr pm) {
         }
     }
     pm->touch();
-    update();
-    draw();
+    _frame();
     return pm;
 }
 
@@ -518,10 +492,8 @@ TPuzelPtr TRozcinacz::stworzPuzel(int x, int y) {
     _fill(x, y);
     auto pm = _bevelledRegion();
     // The loading screen gets its chance once per bevel pass, as if they ran one after the other.
-    update();
-    draw();
-    update();
-    draw();
+    _frame();
+    _frame();
     piece->image = platform::Image::fromPixmap(pm);
     piece->x = piece->homeX = boxLeft * scale;
     piece->y = piece->homeY = boxTop * scale;
@@ -575,8 +547,7 @@ void TRozcinacz::stworzSasiadow() {
             p->neighbours.push_back(stworzSasiada(p, pieces[best]));
             linked.push_back(best);
         }
-        update();
-        draw();
+        _frame();
     }
 }
 

@@ -1,9 +1,11 @@
 // The cutter: flood-fills the regions between the cut lines, copies each region of the picture into a
-// bevelled piece image, links neighbouring pieces and shuffles the drawing order, keeping the loading
-// screen and the music alive while it works.
+// bevelled piece image, links neighbouring pieces and shuffles the drawing order. It draws nothing
+// itself: the caller's heartbeat keeps the program alive while it works.
 #pragma once
 
 #include "core/TWsp.h"
+#include "cutting/CutPuzzle.h"
+#include "cutting/TCutHeartbeat.h"
 #include "cutting/TPuzel.h"
 #include "cutting/TSasiad.h"
 #include "platform/Image.h"
@@ -21,7 +23,7 @@ class TRozcinacz {
     platform::PixmapPtr linesCopy;
     // The second cut-line pixmap: the fill marks the pixels it takes in it.
     platform::PixmapPtr workLines;
-    // Creation order until wylosuj shuffles it; becomes the board's item list.
+    // While a cut runs: creation order until wylosuj shuffles it. potnij hands both lists over.
     std::vector<TPuzelPtr> pieces;
     std::vector<TPuzelPtr> piecesInOrder;
     std::vector<TWsp> lastEdge;
@@ -36,20 +38,12 @@ class TRozcinacz {
     int originX = 0;
     int originY = 0;
     int nextId = 0;
-    // The main menu's background, shown behind the clock while cutting; set at start-up.
-    platform::ImagePtr loadingPicture;
-
-    // Takes the picture (loaded from the path as FLoadPixmap does, which reports a failure) and the two
-    // cut-line pixmaps; returns the picture.
-    platform::PixmapPtr setup(const std::string& picturePath, platform::PixmapPtr linesA,
-                              platform::PixmapPtr linesB);
+    // Takes the picture and the two cut-line pixmaps; returns the picture. The picture is only read.
     platform::PixmapPtr setup(platform::PixmapPtr picturePixmap, platform::PixmapPtr linesA,
                               platform::PixmapPtr linesB);
-    // Cuts the whole picture into `pieces`; the last three arguments are not used.
-    void potnij(int width, int height, int a, int b, int c);
-    // One frame of the loading screen, presented at most once per 1/60 s.
-    void update();
-    void draw();
+    // Cuts the whole picture and hands the pieces over (nothing when the picture or lines are unfit,
+    // which it says). `heartbeat`, when given, is called throughout.
+    TCutPuzzle potnij(int width, int height, TCutHeartbeat* heartbeat = nullptr);
 
     // Fills the region around (x, y) and returns it as a pixmap of its bounding box (boxLeft, boxTop
     // at its origin): picture pixels inside the region and on its cut line, 0x00FF00FF elsewhere.
@@ -119,8 +113,9 @@ class TRozcinacz {
     // countdown.
     std::vector<uint32_t> recentRows_;
     std::vector<uint8_t> highlight_;
-    bool presented_ = false;
-    int lastPresent_ = 0;
+    TCutHeartbeat* heartbeat_ = nullptr; // of the cut that runs
+    void _keepAlive();
+    void _frame();
 };
 
 extern std::shared_ptr<TRozcinacz> rozcinacz;

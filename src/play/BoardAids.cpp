@@ -1,29 +1,26 @@
-// The player's aids on the board: the rubber band, the hint, clean up along the edges, sort up (every
-// piece flies home) and the ghost picture behind the pieces.
-#include "play/TPuzzelGame.h"
+// The planning of the player's aids: the rubber band, the hint, clean up along the edges and sort up
+// (every piece flies home).
+#include "play/TBoard.h"
 
 #include "core/Screen.h"
-#include "core/TMouse.h"
 #include "core/Trace.h"
-#include "platform/Draw.h"
 #include "platform/Random.h"
-#include "play/BoardWindows.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-void TPuzzelGame::_zaznaczanie() {
+void TBoard::_zaznaczanie(const TPointer& pointer) {
     if (bandX == -1) {
-        bandX = mouse->x;
-        bandY = mouse->y;
+        bandX = pointer.x;
+        bandY = pointer.y;
         bandWidth = 0;
         bandHeight = 0;
         // A band released before it was ever measured must not hand back an earlier band's selection.
         selection = nullptr;
         return;
     }
-    bandWidth = mouse->x - bandX;
-    bandHeight = mouse->y - bandY;
+    bandWidth = pointer.x - bandX;
+    bandHeight = pointer.y - bandY;
     auto band = std::make_shared<TZaznaczenie>();
     int minX = screenX, minY = screenY, maxX = 0, maxY = 0;
     for (const auto& item : boardItems) {
@@ -49,7 +46,7 @@ void TPuzzelGame::_zaznaczanie() {
     selection = band->members.empty() ? nullptr : band;
 }
 
-void TPuzzelGame::_giveHint() {
+void TBoard::_giveHint() {
     // A pair of neighbours that are not joined yet: two loose pieces, or pieces of different groups.
     auto unjoined = [&](const TPuzel& a, const TPuzel& b) {
         const auto ga = _wGrupie(a), gb = _wGrupie(b);
@@ -91,12 +88,12 @@ void TPuzzelGame::_giveHint() {
             break;
         }
     }
-    TPuzel::oczysc();
+    TPuzel::oczysc(allPieces);
     second->hint = 1;
     first->hint = 1;
 }
 
-void TPuzzelGame::poukladajPuzzle() {
+void TBoard::poukladajPuzzle() {
     int w = 800, h = 600;
     bool anyLoose = false;
     for (const auto& item : boardItems) {
@@ -149,7 +146,7 @@ void TPuzzelGame::poukladajPuzzle() {
     }
 }
 
-int TPuzzelGame::przerzucic(int side, int x, int y, int w, int h) {
+int TBoard::przerzucic(int side, int x, int y, int w, int h) {
     if (side < 1 || side > 24) return 0;
     switch (side % 4) {
     case 1:
@@ -163,16 +160,14 @@ int TPuzzelGame::przerzucic(int side, int x, int y, int w, int h) {
     }
 }
 
-void TPuzzelGame::_uluz() {
-    if (!boardWindows.confirmSortUp || !boardWindows.confirmSortUp()) return;
-    state = "AUTO";
+void TBoard::sortUp() {
+    state = TBoardState::sortingUp;
     held = nullptr;
     selection = nullptr;
     const std::vector<TPuzelPtr> pieces = boardItems.pieces();
     boardItems.assignPieces(pieces);
-    const int pw = picture ? picture->width() : 0, ph = picture ? picture->height() : 0;
-    const float shiftX = static_cast<float>(screenX / 2) - static_cast<float>(pw) * scale / 2;
-    const float shiftY = static_cast<float>(screenY / 2) - static_cast<float>(ph) * scale / 2;
+    const float shiftX = static_cast<float>(screenX / 2) - static_cast<float>(pictureWidth()) * scale / 2;
+    const float shiftY = static_cast<float>(screenY / 2) - static_cast<float>(pictureHeight()) * scale / 2;
     for (const auto& piece : pieces) {
         piece->curveT = 0;
         piece->controlX = static_cast<float>(platform::Rand(0, 800));
@@ -182,16 +177,16 @@ void TPuzzelGame::_uluz() {
     }
 }
 
-void TPuzzelGame::checkGhost() {
-    ghostShown = ghostShown ? 0 : 1;
-}
-
-void TPuzzelGame::drawGhost() {
-    if (!picture) return;
-    platform::setAlpha(0.5f);
-    platform::setColour(255, 255, 255);
-    platform::setScale(scale, scale);
-    const float x = static_cast<float>(screenX / 2) - static_cast<float>(picture->width()) * scale / 2;
-    const float y = static_cast<float>(screenY / 2) - static_cast<float>(picture->height()) * scale / 2;
-    platform::drawImage(picture, x, y);
+void TBoard::updateFlight() {
+    size_t home = 0;
+    for (const auto& item : boardItems) {
+        if (const auto& piece = item.piece()) {
+            if (piece->updateCurve() && events) events->flightSpark(*piece);
+            if (piece->curveT == 1.0f) ++home;
+        }
+    }
+    if (home != boardItems.size()) return;
+    state = TBoardState::finished;
+    _centrePicture();
+    if (events) events->completed(true);
 }

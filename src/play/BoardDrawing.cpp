@@ -1,5 +1,6 @@
 // Drawing the board: background, ghost, clock and toolbar, the pieces in their order, the carried item
-// on top, the picture at the end, the rubber band, sparks, the end-of-game window and the fade.
+// on top, the picture at the end, the rubber band, sparks, the end-of-game window and the fade. Drawing
+// numbers the pieces (drawOrder) as they are drawn: the model picks the topmost by it.
 #include "play/TPuzzelGame.h"
 
 #include "core/Fonts.h"
@@ -9,6 +10,20 @@
 
 #include <cstdio>
 
+namespace {
+
+// The members of a group in order, numbered from `first`; returns the next number.
+int drawGroup(const TSpasowanePuzle& group, float scale, int first) {
+    platform::setAlpha(1.0f);
+    for (const auto& m : group.members) {
+        m->draw(scale, 0, 0);
+        m->drawOrder = first++;
+    }
+    return first;
+}
+
+} // namespace
+
 void TPuzzelGame::draw() {
     platform::setColour(255, 255, 255);
     platform::setAlpha(1.0f);
@@ -16,23 +31,23 @@ void TPuzzelGame::draw() {
     if (ghostShown) drawGhost();
     platform::setAlpha(1.0f);
     rysujBelke();
-    if (state == "AUTO") {
+    if (model.state == TBoardState::sortingUp) {
         drawDonePuzzels();
     } else {
         drawPuzzels();
     }
-    if (held) drawPuzel();
-    if (pictureAlpha > 0) drawimg();
-    if (bandX != -1) {
+    if (model.held) drawPuzel();
+    if (endWindow.pictureAlpha > 0) drawimg();
+    if (model.bandX != -1) {
         platform::setAlpha(0.3f);
         platform::setColour(0, 0, 0);
-        platform::drawRect(static_cast<float>(bandX), static_cast<float>(bandY), static_cast<float>(bandWidth),
-                           static_cast<float>(bandHeight));
+        platform::drawRect(static_cast<float>(model.bandX), static_cast<float>(model.bandY),
+                           static_cast<float>(model.bandWidth), static_cast<float>(model.bandHeight));
     }
     TSpark::UpdateAll();
     platform::setBlend(platform::blendAlpha);
     platform::setScale(1, 1);
-    if (_inInfoState()) drawWinInfo();
+    if (endWindow.inInfoState()) drawWinInfo();
     platform::setColour(0, 0, 0);
     platform::setAlpha(fadeAlpha);
     platform::setScale(1, 1);
@@ -43,33 +58,33 @@ void TPuzzelGame::draw() {
 
 void TPuzzelGame::drawPuzzels() {
     int order = 0;
-    const TPuzelPtr carried = held.piece();
-    for (const auto& item : boardItems) {
+    const TPuzelPtr carried = model.held.piece();
+    for (const auto& item : model.boardItems) {
         if (const auto& piece = item.piece()) {
-            if (piece != carried) piece->drawShadow(scale, 0, 0);
-            piece->draw(scale, 0, 0);
+            if (piece != carried) piece->drawShadow(model.scale, 0, 0);
+            piece->draw(model.scale, 0, 0);
             piece->drawOrder = order;
         } else {
-            order = item.group()->draw(scale, order);
+            order = drawGroup(*item.group(), model.scale, order);
         }
         ++order;
     }
 }
 
 void TPuzzelGame::drawDonePuzzels() {
-    for (const auto& item : boardItems) {
-        if (const auto& piece = item.piece()) piece->drawCurve(scale, 0, 0);
+    for (const auto& item : model.boardItems) {
+        if (const auto& piece = item.piece()) piece->drawCurve(model.scale, 0, 0);
     }
 }
 
 void TPuzzelGame::drawPuzel() {
-    if (const auto piece = held.piece()) {
-        piece->drawShadow(scale, 0, 0);
-        piece->draw(scale, 0, 0);
-    } else if (const auto group = held.group()) {
+    if (const auto piece = model.held.piece()) {
+        piece->drawShadow(model.scale, 0, 0);
+        piece->draw(model.scale, 0, 0);
+    } else if (const auto group = model.held.group()) {
         // Numbered above every resting piece, so it hovers over them in the next frame.
-        group->drawShadows(scale);
-        group->draw(scale, 15000);
+        for (const auto& m : group->members) m->drawShadow(model.scale, 0, 0);
+        drawGroup(*group, model.scale, 15000);
     }
 }
 
@@ -83,4 +98,14 @@ void TPuzzelGame::rysujBelke() {
     platform::drawText(text, static_cast<float>(screenX - 39 - platform::textWidth(text)), 1);
     platform::setColour(255, 255, 255);
     if (toolbar) toolbar->Draw(1.0f);
+}
+
+void TPuzzelGame::drawGhost() {
+    if (!picture) return;
+    platform::setAlpha(0.5f);
+    platform::setColour(255, 255, 255);
+    platform::setScale(model.scale, model.scale);
+    const float x = static_cast<float>(screenX / 2) - static_cast<float>(picture->width()) * model.scale / 2;
+    const float y = static_cast<float>(screenY / 2) - static_cast<float>(picture->height()) * model.scale / 2;
+    platform::drawImage(picture, x, y);
 }

@@ -1,4 +1,4 @@
-// Filling the saved-game records from the board and the cut-line generator.
+// The board as one saved-game record.
 #include "play/BoardSave.h"
 
 namespace {
@@ -9,9 +9,13 @@ TSavedPiece savedPiece(const TPuzel& piece) {
 
 } // namespace
 
-TSavedBoard boardToSave(const TPuzzelGame& board, const TKreatorKlockow& generator) {
+TSavedBoard boardToSave(const TBoard& board) {
     TSavedBoard saved;
-    for (const auto& shape : generator.shapes) {
+    saved.gfxUrl = board.choice.path;
+    saved.level = 0; // a game is on
+    saved.pieceWidth = board.pieceWidth;
+    saved.pieceHeight = board.pieceHeight;
+    for (const auto& shape : board.shapes) {
         if (!shape) continue;
         for (const auto& line : shape->lines) saved.lines.push_back({line.x1, line.y1, line.x2, line.y2});
     }

@@ -1,9 +1,8 @@
-// What the S key saves: the board's loose pieces and groups, and the cut lines of the grid they were
-// cut along, as the plain records the saved-game writer takes.
+// What the S key saves: the whole game in progress as the plain record the saved-game writer takes.
 #pragma once
 
-#include "cutting/TKreatorKlockow.h"
-#include "play/TPuzzelGame.h"
+#include "play/TBoard.h"
 #include "storage/TSavedBoard.h"
 
-TSavedBoard boardToSave(const TPuzzelGame& board, const TKreatorKlockow& generator);
+// The complete record of the board: its picture, grid, cut lines, loose pieces and groups.
+TSavedBoard boardToSave(const TBoard& board);

@@ -1,8 +1,7 @@
 // Dropping what the player carries: the fit test against the neighbours, the alignment, and making,
-// growing and merging groups, with their sounds and trace lines.
-#include "play/TPuzzelGame.h"
+// growing and merging groups, with the sounds and sparks they cause told to the listener.
+#include "play/TBoard.h"
 
-#include "audio/TGlobalSnd.h"
 #include "core/Trace.h"
 #include "platform/System.h"
 
@@ -22,7 +21,7 @@ int heightOf(const TPuzel& p) {
 
 } // namespace
 
-bool TPuzzelGame::_fits(const TPuzel& piece, const TSasiad& link, int tolerance) {
+bool TBoard::_fits(const TPuzel& piece, const TSasiad& link, int tolerance) {
     const auto other = link.puzel();
     if (!other) return false;
     const int a = static_cast<int>(std::fabs(piece.x - other->x));
@@ -30,14 +29,14 @@ bool TPuzzelGame::_fits(const TPuzel& piece, const TSasiad& link, int tolerance)
     return std::abs(link.dx - a) < tolerance && std::abs(link.dy - b) < tolerance;
 }
 
-void TPuzzelGame::_align(TPuzel& piece, const TSasiad& link) {
+void TBoard::_align(TPuzel& piece, const TSasiad& link) {
     const auto other = link.puzel();
     if (!other) return;
     piece.x = other->x + static_cast<float>(link.dx * link.signX);
     piece.y = other->y + static_cast<float>(link.dy * link.signY);
 }
 
-void TPuzzelGame::_upuscPuzel() {
+void TBoard::_upuscPuzel() {
     if (held.isPiece()) {
         if (spasowany()) {
             if (const auto group = spasuj()) {
@@ -65,10 +64,10 @@ void TPuzzelGame::_upuscPuzel() {
     sprawdzCzyUlozone();
     pickTime = platform::millisecs();
     dragMode = 0;
-    if (globalSnd) globalSnd->click();
+    if (events) events->dropped();
 }
 
-void TPuzzelGame::upusc() {
+void TBoard::upusc() {
     const auto piece = held.piece();
     if (!piece) return;
     boardItems.remove(*piece);
@@ -77,14 +76,14 @@ void TPuzzelGame::upusc() {
     held = nullptr;
 }
 
-void TPuzzelGame::upuscGrupe() {
+void TBoard::upuscGrupe() {
     const auto group = held.group();
     held = nullptr;
     if (!group) return;
     for (const auto& m : group->members) m->targetAlpha = 0;
 }
 
-int TPuzzelGame::spasowany() {
+int TBoard::spasowany() {
     const auto piece = held.piece();
     if (!piece) return 0;
     for (const auto& link : piece->neighbours) {
@@ -93,7 +92,7 @@ int TPuzzelGame::spasowany() {
     return 0;
 }
 
-TSpasowanePuzlePtr TPuzzelGame::spasuj() {
+TSpasowanePuzlePtr TBoard::spasuj() {
     trace("___SPS1");
     const auto piece = held.piece();
     TSpasowanePuzlePtr result;
@@ -110,28 +109,30 @@ TSpasowanePuzlePtr TPuzzelGame::spasuj() {
                 trace("TWORZE GRUPE!");
                 result = _stworzGrupe(piece, other);
             }
-            _sparkiSmarki(static_cast<int>(piece->x), static_cast<int>(piece->y), widthOf(*piece),
-                          heightOf(*piece));
+            if (events) {
+                events->snapSparks(static_cast<int>(piece->x), static_cast<int>(piece->y), widthOf(*piece),
+                                   heightOf(*piece));
+            }
             break;
         }
     }
     held = nullptr;
-    if (globalSnd) globalSnd->good();
+    if (events) events->snapped();
     return result;
 }
 
-void TPuzzelGame::_ustawSasiada(const TPuzelPtr& piece, const TSasiadPtr& link) {
+void TBoard::_ustawSasiada(const TPuzelPtr& piece, const TSasiadPtr& link) {
     link->fitted = 1;
     if (const auto other = link->puzel()) {
         if (const auto back = TSasiad::getByPuzel(piece, other)) back->fitted = 1;
     }
 }
 
-TSpasowanePuzlePtr TPuzzelGame::_wGrupie(const TPuzel& piece) const {
+TSpasowanePuzlePtr TBoard::_wGrupie(const TPuzel& piece) const {
     return boardItems.groupOf(piece);
 }
 
-TSpasowanePuzlePtr TPuzzelGame::_stworzGrupe(const TPuzelPtr& a, const TPuzelPtr& b) {
+TSpasowanePuzlePtr TBoard::_stworzGrupe(const TPuzelPtr& a, const TPuzelPtr& b) {
     auto group = std::make_shared<TSpasowanePuzle>();
     boardItems.remove(*a);
     boardItems.remove(*b);
@@ -142,7 +143,7 @@ TSpasowanePuzlePtr TPuzzelGame::_stworzGrupe(const TPuzelPtr& a, const TPuzelPtr
     return group;
 }
 
-TSpasowanePuzlePtr TPuzzelGame::_dolacz(const TPuzelPtr& piece, const TSpasowanePuzlePtr& group) {
+TSpasowanePuzlePtr TBoard::_dolacz(const TPuzelPtr& piece, const TSpasowanePuzlePtr& group) {
     boardItems.remove(*piece);
     if (!group->zawiera(*piece)) group->members.push_back(piece);
     for (const auto& m : group->members) m->targetAlpha = 0;
@@ -150,7 +151,7 @@ TSpasowanePuzlePtr TPuzzelGame::_dolacz(const TPuzelPtr& piece, const TSpasowane
     return group;
 }
 
-std::optional<TBoardItem> TPuzzelGame::spasowanePuzle() {
+std::optional<TBoardItem> TBoard::spasowanePuzle() {
     const auto carried = held.group();
     if (!carried) return std::nullopt;
     std::vector<TPuzelPtr> outside;
@@ -175,12 +176,12 @@ std::optional<TBoardItem> TPuzzelGame::spasowanePuzle() {
     return std::nullopt;
 }
 
-int TPuzzelGame::listaZawiera(const std::vector<TPuzelPtr>& list, const TPuzel& piece) {
+int TBoard::listaZawiera(const std::vector<TPuzelPtr>& list, const TPuzel& piece) {
     return std::any_of(list.begin(), list.end(), [&](const TPuzelPtr& p) { return p.get() == &piece; }) ? 1
                                                                                                          : 0;
 }
 
-TSpasowanePuzlePtr TPuzzelGame::spasujGrupe(const std::optional<TBoardItem>& target) {
+TSpasowanePuzlePtr TBoard::spasujGrupe(const std::optional<TBoardItem>& target) {
     TSpasowanePuzlePtr result;
     if (target && target->isPiece()) {
         // The loose piece moves to the group and snaps to its first fitting neighbour; the group stays.
@@ -192,7 +193,9 @@ TSpasowanePuzlePtr TPuzzelGame::spasujGrupe(const std::optional<TBoardItem>& tar
         trace("SPASOWUJE!");
         if (moving) {
             for (const auto& m : moving->members) {
-                _sparkiSmarki(static_cast<int>(m->x), static_cast<int>(m->y), widthOf(*m), heightOf(*m));
+                if (events) {
+                    events->snapSparks(static_cast<int>(m->x), static_cast<int>(m->y), widthOf(*m), heightOf(*m));
+                }
             }
             boardItems.remove(*kept);
             boardItems.remove(*moving);
@@ -203,11 +206,11 @@ TSpasowanePuzlePtr TPuzzelGame::spasujGrupe(const std::optional<TBoardItem>& tar
         result = kept;
     }
     held = nullptr;
-    if (globalSnd) globalSnd->good();
+    if (events) events->snapped();
     return result;
 }
 
-TSpasowanePuzlePtr TPuzzelGame::grupaPolaczona(const TSpasowanePuzlePtr& kept,
+TSpasowanePuzlePtr TBoard::grupaPolaczona(const TSpasowanePuzlePtr& kept,
                                                const TSpasowanePuzlePtr& moving) {
     if (kept == moving) return kept;
     trace("---------LACZENIE GRUPY------------");

@@ -10,8 +10,6 @@ struct TBoardWindows {
     std::function<void()> openSettings;
     // Asks whether to sort up the puzzle; true when the player confirms.
     std::function<bool()> confirmSortUp;
-    // Writes the game in progress (the S key).
-    std::function<void()> saveGame;
 };
 
 extern TBoardWindows boardWindows;

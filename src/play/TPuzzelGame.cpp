@@ -1,20 +1,20 @@
-// The board's set-up, its frame loop and play states, picking up and carrying, and the play clock.
+// The board's screen: set-up, the frame loop with its toolbar, keys and play clock, and the sounds and
+// sparks of what the model tells.
 #include "play/TPuzzelGame.h"
 
-#include "audio/TSongManager.h"
+#include "audio/TGlobalSnd.h"
 #include "core/FrameLoop.h"
-#include "core/Screen.h"
-#include "core/TDeltaTime.h"
 #include "core/TMouse.h"
-#include "cutting/TRozcinacz.h"
 #include "gui/ButtonFactory.h"
 #include "gui/MultiDraw.h"
+#include "gui/ScreenLoop.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/System.h"
+#include "storage/TProfileManager.h"
+#include "play/BoardSave.h"
 #include "play/BoardWindows.h"
 #include "play/TSpark.h"
-#include "storage/TProfile.h"
 
 std::shared_ptr<TPuzzelGame> puzzelGame;
 TBoardWindows boardWindows;
@@ -31,16 +31,26 @@ constexpr struct {
     {4, "gfx/b_clean_up.png", 330},    {5, "gfx/b_ghost_image.png", 440}, {6, "gfx/b_options.png", 575},
 };
 
-constexpr int dragAfterMs = 500; // a button held longer than this carries until it is released
+// A spark of the game's usual kind: additive, one of the three spark images, drifting at most half a
+// pixel a frame. The random draws come in the order they always did.
+// (Whole numbers below 2^24 add exactly in floats: snap sparks come out as they did with ints.)
+void emitSpark(float x0, float y0, int w, int h, int lifeLow, int lifeHigh) {
+    const int slot = platform::Rand(0, 2);
+    const int px = static_cast<int>(x0 + static_cast<float>(platform::Rand(0, w - 10)));
+    const int py = static_cast<int>(y0 + static_cast<float>(platform::Rand(0, h - 10)));
+    const int life = platform::Rand(lifeLow, lifeHigh);
+    const int green = platform::Rand(50, 100);
+    const int blue = platform::Rand(50, 100);
+    const float vx = platform::Rnd(-0.5f, 0.5f);
+    const float vy = platform::Rnd(-0.5f, 0.5f);
+    TSpark::Create(sparkImages[static_cast<size_t>(slot)], px, py, 1.0f, life, 100, green, blue, 1, 1)
+        ->setVelocity(vx, vy);
+}
 
 } // namespace
 
 TPuzzelGame::TPuzzelGame() {
-    pieceHost = this;
-}
-
-TPuzzelGame::~TPuzzelGame() {
-    if (pieceHost == this) pieceHost = nullptr;
+    model.events = this;
 }
 
 void TPuzzelGame::setup() {
@@ -52,186 +62,91 @@ void TPuzzelGame::setup() {
                                             0));
     }
     for (const auto& button : toolbar->items) button->alpha = 0.6f;
-    infoWindow = FLoadImage(std::string("gfx/gui/ustawienia/window.png"));
-    infoMenu = std::make_shared<TMenu>();
-    infoMenu->AddItem(CreateAnimButton(1, std::string("gfx/gui/ustawienia/ok.png"), {0, 1},
-                                       CreateDim(380, 420, 0, 0, 0, 1, 1, 0), 1));
-    setupInfo();
+    endWindow.setup();
 }
 
-void TPuzzelGame::setupInfo() {
-    if (infoMenu) {
-        if (const auto ok = infoMenu->GetItem(1)) {
-            ok->SetState(0, 0);
-            ok->alpha = 0;
-        }
-    }
-    infoAlphaTarget = 0;
-    infoAlpha = 0;
-}
-
-void TPuzzelGame::startNewGame(const std::string& picturePath, platform::PixmapPtr linesA,
-                               platform::PixmapPtr linesB, int pieceWidth, int pieceHeight) {
-    // Nothing of the previous game may outlive it: what was carried or selected goes first.
-    held = nullptr;
-    selection = nullptr;
-    boardItems.clear();
-    allPieces.clear();
-    const platform::PixmapPtr cut = rozcinacz->setup(picturePath, std::move(linesA), std::move(linesB));
-    state = "GRA";
-    rozcinacz->potnij(cut ? cut->width() : 0, cut ? cut->height() : 0, 0, pieceWidth, pieceHeight);
-    picture = cut ? platform::Image::fromPixmap(cut) : nullptr;
-    // The board becomes the only owner of the pieces.
-    boardItems.assignPieces(rozcinacz->pieces);
-    allPieces = std::move(rozcinacz->piecesInOrder);
-    rozcinacz->pieces.clear();
-    rozcinacz->piecesInOrder.clear();
-    rozlokujPuzzle();
+void TPuzzelGame::startNewGame(const TPuzzleChoice& choice, TCutPuzzle cut) {
+    model.startNewGame(choice, std::move(cut));
+    // The picture the selection screen drew is drawn here too: one copy of it.
+    picture = choice.image ? choice.image : (choice.picture ? platform::Image::fromPixmap(choice.picture) : nullptr);
+    endWindow.reset();
+    endWindow.picture = picture;
+    endWindow.scale = model.scale;
     quit = 0;
-    scale = rozcinacz->scale;
-    if (profile) {
-        profile->pieceWidth = pieceWidth;
-        profile->pieceHeight = pieceHeight;
-    }
     fadeAlpha = 1.0f;
     fadeTarget = 0;
-    pictureAlpha = 0;
-    pictureAlphaTarget = 0;
-}
-
-void TPuzzelGame::rozlokujPuzzle() {
-    for (const auto& item : boardItems) {
-        if (const auto& piece = item.piece()) {
-            piece->x = static_cast<float>(platform::Rand(50, 750));
-            piece->y = static_cast<float>(platform::Rand(50, 550));
-        }
-    }
 }
 
 void TPuzzelGame::setLoop() {
-    bandX = bandY = -1;
+    model.bandX = model.bandY = -1;
     minutes = seconds = 0;
     nextTick = platform::msAfter(platform::millisecs(), 1000);
     quit = 0;
     fadeTarget = 0;
     fadeAlpha = 1.0f;
-    overPicture = 0;
+    endWindow.overPicture = 0;
     setupInfo();
 }
 
 void TPuzzelGame::mainLoop() {
-    ScreenScope screen("board");
     setLoop();
-    while (quit == 0) {
-        beginFrameAndPollMouse();
-        update();
-        const int a = toolbar ? toolbar->State() : 0;
-        const int b = infoMenu ? infoMenu->State() : 0;
-        draw();
-        endFrame();
-        globalMusicUpdate();
+    int a = 0, b = 0; // the toolbar's and the end window's codes of this frame
+    runScreenLoop({
+        .name = "board",
+        .running = [&] { return quit == 0; },
+        .update =
+            [&] {
+                update();
+                a = toolbar ? toolbar->State() : 0;
+                b = endWindow.infoMenu ? endWindow.infoMenu->State() : 0;
+            },
+        .draw = [&] { draw(); },
+        .act =
+            [&] {
+                if (platform::keyHits(platform::Key::Escape) > 0) quit = 1;
+                if (platform::keyHits(platform::Key::Space) > 0) poukladajPuzzle();
+                if (platform::keyHits(platform::Key::S) > 0) saveGame();
+                if (platform::keyHits(platform::Key::H) > 0) _giveHint();
 
-        if (platform::keyHits(platform::Key::Escape) > 0) quit = 1;
-        if (platform::keyHits(platform::Key::Space) > 0) poukladajPuzzle();
-        if (platform::keyHits(platform::Key::S) > 0 && boardWindows.saveGame) boardWindows.saveGame();
-        if (platform::keyHits(platform::Key::H) > 0) _giveHint();
+                if (model.state == TBoardState::playing) {
+                    if (a == 2) _giveHint();
+                    if (a == 3) _uluz();
+                    if (a == 4) poukladajPuzzle();
+                    if (a == 5) checkGhost();
+                }
+                if (a == 1) exitGame();
+                if (a == 6 && boardWindows.openSettings) boardWindows.openSettings();
+                if (b == 1) exitGame();
 
-        if (state == "GRA") {
-            if (a == 2) _giveHint();
-            if (a == 3) _uluz();
-            if (a == 4) poukladajPuzzle();
-            if (a == 5) checkGhost();
-        }
-        if (a == 1) exitGame();
-        if (a == 6 && boardWindows.openSettings) boardWindows.openSettings();
-        if (b == 1) exitGame();
-
-        if (mouse->leftHit && overPicture) _showHide();
-        checkMouse();
-        if (fadeTarget == 1.0f && fadeAlpha == 1.0f) quit = 1;
-    }
+                if (mouse->leftHit && endWindow.overPicture) _showHide();
+                checkMouse();
+                if (fadeTarget == 1.0f && fadeAlpha == 1.0f) quit = 1;
+            },
+        .music = TMusicStep::afterPresent,
+    });
 }
 
 void TPuzzelGame::update() {
-    if (state == "GRA") {
+    switch (model.state) {
+    case TBoardState::playing:
         updateGame();
         timeUpdate();
-    } else if (state == "AUTO") {
-        size_t home = 0;
-        for (const auto& item : boardItems) {
-            if (const auto& piece = item.piece()) {
-                piece->updateCurve();
-                if (piece->curveT == 1.0f) ++home;
-            }
-        }
-        if (home == boardItems.size()) {
-            pictureAlphaTarget = 1.0f;
-            if (picture) {
-                pictureX = screenX / 2 - picture->width() / 2;
-                pictureY = screenY / 2 - picture->height() / 2;
-            }
-            state = "AUTOWIN";
-        }
-    } else if (state == "WIN" || state == "AUTOWIN") {
-        moveToward(pictureAlpha, pictureAlphaTarget, 0.005f);
-        if (pictureAlpha == 1.0f) state = state == "WIN" ? "SHOWWININFO" : "SHOWENDINFO";
-    } else if (state == "SHOWWININFO" || state == "SHOWENDINFO") {
-        state = state == "SHOWWININFO" ? "WININFO" : "ENDINFO";
-        _infoKoncowe();
-    } else if (state == "WININFO" || state == "ENDINFO") {
-        moveToward(infoAlpha, infoAlphaTarget, 0.005f);
-        _imgShowUpdate();
-    } else if (state == "SHOWIMG-WIN" || state == "SHOWIMG-END") {
-        _imgShowUpdate();
-    } else if (state == "HIDEIMG-WIN" || state == "HIDEIMG-END") {
-        _imgShowUpdate();
-        if (zoom == zoomTarget) state = state == "HIDEIMG-WIN" ? "WININFO" : "ENDINFO";
+        break;
+    case TBoardState::sortingUp:
+        model.updateFlight();
+        break;
+    case TBoardState::finished:
+        if (endWindow.update()) _infoKoncowe();
+        break;
+    case TBoardState::empty:
+        break;
     }
     moveToward(fadeAlpha, fadeTarget, 0.05f);
 }
 
-void TPuzzelGame::updateGame() {
-    if (!held) {
-        // The items are looked at in drawing order; hover goes to the topmost piece under the mouse
-        // only, so in practice one item is picked. The list may not change during the walk.
-        for (size_t i = 0; i < boardItems.size(); ++i) {
-            const TBoardItem item = boardItems[i];
-            if (const auto& piece = item.piece()) {
-                piece->update(scale, 0, 0);
-            } else if (const auto& group = item.group()) {
-                group->update(scale);
-                if (group->pressed) _pickGroup(group);
-            }
-        }
-        return;
-    }
-    if (const auto piece = held.piece()) {
-        const int w = piece->image ? piece->image->width() : 0;
-        const int h = piece->image ? piece->image->height() : 0;
-        piece->x = static_cast<float>(mouse->x - w / 2);
-        piece->y = static_cast<float>(mouse->y - h / 2);
-    } else if (const auto group = held.group()) {
-        group->move(static_cast<int>(static_cast<float>(mouse->x) - group->grabX),
-                    static_cast<int>(static_cast<float>(mouse->y) - group->grabY));
-        for (const auto& m : group->members) m->alphaUpdate();
-    } else if (const auto carried = held.selection()) {
-        carried->move(mouse->x - 2 * carried->halfWidth, mouse->y - 2 * carried->halfHeight);
-    }
-    if (held.isPiece() || held.isGroup()) {
-        if (mouse->leftDown && platform::msBetween(pickTime, platform::millisecs()) > dragAfterMs) dragMode = 1;
-        if (!mouse->leftDown && dragMode) _upuscPuzel();
-    }
-    // A release that just dropped in drag mode leaves nothing to drop on a hit in the same frame.
-    if (held && mouse->leftHit && !dragMode) _upuscPuzel();
-    for (const auto& item : boardItems) {
-        if (const auto& piece = item.piece()) piece->alphaUpdate();
-    }
-}
-
-void TPuzzelGame::_pickGroup(const TSpasowanePuzlePtr& group) {
-    setPuzzel(group);
-    group->grabX = static_cast<float>(mouse->x) - group->x;
-    group->grabY = static_cast<float>(mouse->y) - group->y;
+void TPuzzelGame::_infoKoncowe() {
+    // The window is open: the pieces are no longer drawn, and a save from now on stores an empty board.
+    model.boardItems.clear();
 }
 
 void TPuzzelGame::timeUpdate() {
@@ -246,57 +161,58 @@ void TPuzzelGame::timeUpdate() {
     }
 }
 
-void TPuzzelGame::setPuzzel(const TPuzelPtr& piece) {
-    held = piece;
-    pickTime = platform::millisecs();
-    dragMode = 0;
-}
-
-void TPuzzelGame::setPuzzel(const TSpasowanePuzlePtr& group) {
-    held = group;
-    pickTime = platform::millisecs();
-    dragMode = 0;
-}
-
-void TPuzzelGame::checkMouse() {
-    if (mouse->leftDown) {
-        if (!held) _zaznaczanie();
-        return;
-    }
-    if (bandX != -1) {
-        held = selection;
-        if (selection) {
-            for (const auto& item : selection->members) {
-                if (const auto& piece = item.piece()) piece->targetAlpha = 1.0f;
-            }
-        }
-        bandX = bandY = -1;
-    }
+bool TPuzzelGame::saveGame() {
+    return profileManager && profileManager->saveProfile(boardToSave(model));
 }
 
 void TPuzzelGame::exitGame() {
     fadeTarget = 1.0f;
 }
 
-int TPuzzelGame::moznaOver(const TPuzel& piece) {
-    if (!mouse) return 1;
-    const float mx = static_cast<float>(mouse->x), my = static_cast<float>(mouse->y);
-    auto above = [&](const TPuzel& q) { return q.drawOrder > piece.drawOrder && q.covers(mx, my); };
-    for (const auto& item : boardItems) {
-        if (const auto& p = item.piece()) {
-            if (above(*p)) return 0;
-        } else {
-            for (const auto& m : item.group()->members) {
-                if (above(*m)) return 0;
-            }
-        }
-    }
-    return 1;
+void TPuzzelGame::_uluz() {
+    if (!boardWindows.confirmSortUp || !boardWindows.confirmSortUp()) return;
+    model.sortUp();
 }
 
-void TPuzzelGame::spark(int imageSlot, int x, int y, float sparkScale, int life, int red, int green, int blue,
-                        int blendKind, int spare, float vx, float vy) {
-    const platform::ImagePtr image =
-        imageSlot >= 0 && imageSlot < static_cast<int>(sparkImages.size()) ? sparkImages[imageSlot] : nullptr;
-    TSpark::Create(image, x, y, sparkScale, life, red, green, blue, blendKind, spare)->setVelocity(vx, vy);
+std::string TPuzzelGame::state() const {
+    switch (model.state) {
+    case TBoardState::playing:
+        return "GRA";
+    case TBoardState::sortingUp:
+        return "AUTO";
+    case TBoardState::finished:
+        return endWindow.stateName();
+    case TBoardState::empty:
+        break;
+    }
+    return "";
+}
+
+TPointer TPuzzelGame::_pointer() const {
+    return mouse ? mouse->pointer() : TPointer{};
+}
+
+void TPuzzelGame::_sparkiSmarki(int x, int y, int w, int h) {
+    x -= 10;
+    y -= 10;
+    w -= 10;
+    h -= 10;
+    for (int i = 0; i < 15; ++i) emitSpark(static_cast<float>(x), static_cast<float>(y), w, h, 60, 120);
+}
+
+void TPuzzelGame::dropped() {
+    if (globalSnd) globalSnd->click();
+}
+
+void TPuzzelGame::snapped() {
+    if (globalSnd) globalSnd->good();
+}
+
+void TPuzzelGame::flightSpark(const TPuzel& piece) {
+    emitSpark(piece.curveX, piece.curveY, piece.width(), piece.height(), 50, 100);
+}
+
+void TPuzzelGame::completed(bool bySortUp) {
+    if (!bySortUp && globalSnd) globalSnd->info();
+    endWindow.start(bySortUp, model.pictureX, model.pictureY);
 }

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-class TSpasowanePuzle : public std::enable_shared_from_this<TSpasowanePuzle> {
+class TSpasowanePuzle {
   public:
     float x = 0;
     float y = 0;
@@ -16,19 +16,14 @@ class TSpasowanePuzle : public std::enable_shared_from_this<TSpasowanePuzle> {
     float grabY = 0;
     // In joining order. Only the board changes it, and it keeps every piece in one place only.
     std::vector<TPuzelPtr> members;
-    int pressed = 0; // a member was picked in this frame
-    int hovered = 0; // a member is under the mouse in this frame
+    int pressed = 0; // a member was picked in this frame (the board's pick pass sets both)
+    int hovered = 0; // a member is under the pointer in this frame
 
     void _usunSasiedztwo() {}
     // 1 when the centre of any member lies strictly inside the rectangle (negative sizes allowed).
     int wObszarze(int x, int y, int w, int h) const;
-    // Draws the members in order, numbering their drawOrder from `first`; returns the next number.
-    int draw(float scale, int first);
-    void drawShadows(float scale);
     // Moves every member by the change of the whole-pixel position.
     void move(int newX, int newY);
-    // Hover and picking for every member; a picked member makes the whole group the carried item.
-    void update(float scale);
     void oblicz() {}
     int zawiera(const TPuzel& piece) const;
 };

@@ -48,11 +48,11 @@ std::string TProfile::savePath() const {
 TSCFilePtr TProfile::_build(const TSavedBoard& board) const {
     auto file = CreateTSCFile();
     CreateTSCGroup(file, "", "Profile");
-    SetTSCStringKey(file, "Profile", "Name", name);
-    SetTSCStringKey(file, "Profile", "gfxUrl", gfxUrl);
-    SetTSCNumberKey(file, "Profile", "level", static_cast<float>(level));
-    SetTSCNumberKey(file, "Profile", "wh", static_cast<float>(pieceWidth), 0);
-    SetTSCNumberKey(file, "Profile", "wh", static_cast<float>(pieceHeight), 1);
+    SetTSCStringKey(file, "Profile", "Name", board.name);
+    SetTSCStringKey(file, "Profile", "gfxUrl", board.gfxUrl);
+    SetTSCNumberKey(file, "Profile", "level", static_cast<float>(board.level));
+    SetTSCNumberKey(file, "Profile", "wh", static_cast<float>(board.pieceWidth), 0);
+    SetTSCNumberKey(file, "Profile", "wh", static_cast<float>(board.pieceHeight), 1);
     _saveShapes(file, board.lines);
     _savePuzzels(file, board.pieces);
     _saveGroups(file, board.groups);

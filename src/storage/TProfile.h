@@ -1,5 +1,6 @@
-// The saved game: who plays, which picture, the game marker and the grid's piece size, and the writer
-// that stores them with the cut lines and the positions of the pieces and groups.
+// The saved game's writer: where the game is saved, and the file it writes from the board's record
+// (who plays, which picture, the game marker, the grid's piece size, the cut lines and the positions of
+// the pieces and groups).
 #pragma once
 
 #include "storage/TSCFunctions.h"
@@ -12,17 +13,12 @@ class TProfile {
   public:
     // The saved game's file in the per-user folder; each save replaces it.
     std::string fileName = "profiles/savegame.tsc";
-    std::string name;
-    std::string gfxUrl;
-    int level = 0; // -1: no game
-    int pieceWidth = 0;
-    int pieceHeight = 0;
     // The per-user folder, set at start-up; empty when it could not be made.
     std::string folder;
 
     // Where the game is saved; empty without a per-user folder.
     std::string savePath() const;
-    // Writes the profile and the board atomically. False (said on stderr) when it could not be
+    // Writes the record atomically. False (said on stderr) when it could not be
     // written: the previous saved game is then untouched.
     bool save(const TSavedBoard& board) const;
 

@@ -1,7 +1,8 @@
-// The game in progress as the saved-game writer takes it: plain numbers that the board fills, so that
-// the writer needs neither the board nor the cut-line generator.
+// The game in progress as the saved-game writer takes it: a complete record of plain values that the
+// board makes in one go, so that the writer needs neither the board nor the cut-line generator.
 #pragma once
 
+#include <string>
 #include <vector>
 
 // One straight piece of a cut line: start x, start y, end x, end y.
@@ -26,6 +27,13 @@ struct TSavedGroup {
 };
 
 struct TSavedBoard {
+    // Who plays (nobody names the player yet), the picture's path, the game marker (-1: no game) and the
+    // grid's piece size.
+    std::string name;
+    std::string gfxUrl;
+    int level = 0;
+    int pieceWidth = 0;
+    int pieceHeight = 0;
     // Every line of every shape of the generator, shape after shape.
     std::vector<TSavedLine> lines;
     // The loose pieces and the groups, each in the board's drawing order.

@@ -35,7 +35,7 @@ Condition selectionFadedIn() {
     return {"the selection faded in", [] { return currentScreen() == "picture sets" && wyborZestawu->fadeAlpha == 0; }};
 }
 Condition boardState(const std::string& state) {
-    return {"the board in " + state, [state] { return currentScreen() == "board" && puzzelGame->state == state; }};
+    return {"the board in " + state, [state] { return currentScreen() == "board" && puzzelGame->state() == state; }};
 }
 
 // After the menu's loop the more-games screen shows once; Escape closes it and the game ends.
@@ -53,7 +53,7 @@ TEST(MenuRoad, APuzzleFromStartUpToQuit) {
     Script s;
     toSelection(s).click(thumbnails[0]);
     s.when(boardState("GRA")).afterFrames(25).follow([] {
-        const auto moves = planSolve(*puzzelGame);
+        const auto moves = planSolve(puzzelGame->model);
         EXPECT_EQ(moves.size(), 12u) << "no plan found for this scatter";
         return solveScript(moves);
     });
@@ -99,7 +99,7 @@ TEST(MenuRoad, EachPictureSetGetsItsGridAndCutStyle) {
     Script s;
     for (const auto& thumbnail : thumbnails) {
         toSelection(s).click(thumbnail);
-        s.when(boardState("GRA")).then([&] { seen.emplace_back(puzzelGame->allPieces.size(), kreatorKlockow->style); });
+        s.when(boardState("GRA")).then([&] { seen.emplace_back(puzzelGame->model.allPieces.size(), kreatorKlockow->style); });
         s.key(Key::Escape).when(menuFadedIn());
     }
     s.key(Key::Escape);
@@ -208,8 +208,6 @@ TEST(SelectionEdges, APointerOnAThumbnailEdgeIsOutside) {
     set->image = platform::Image::fromPixmap(platform::Pixmap::create(640, 480, 0xFFFFFFFFu));
     set->x = 210;
     set->y = 210;
-    mouse = std::make_shared<TPuzzelMouse>();
-    wyborZestawu = std::make_shared<TWyborZestawu>();
     // 640 x 480 at 0.4: from (82, 114) to (338, 306).
     const struct {
         int x, y;
@@ -217,13 +215,9 @@ TEST(SelectionEdges, APointerOnAThumbnailEdgeIsOutside) {
     } cases[] = {{82, 200, false}, {83, 200, true}, {338, 200, false}, {337, 200, true},
                  {200, 114, false}, {200, 115, true}, {200, 306, false}, {200, 305, true}};
     for (const auto& c : cases) {
-        mouse->x = c.x;
-        mouse->y = c.y;
-        set->update();
+        EXPECT_EQ(set->update({c.x, c.y, true, false}), c.inside) << c.x << ", " << c.y;
         EXPECT_EQ(set->hover, c.inside) << c.x << ", " << c.y;
     }
-    mouse.reset();
-    wyborZestawu.reset();
 }
 
 } // namespace
@@ -249,14 +243,14 @@ TEST(MenuRoad, DragAPieceAcrossTheBoard) {
     float before = 0;
     Script s;
     toSelection(s).click(thumbnails[0]).when(boardState("GRA")).afterFrames(25).then([&] {
-        const auto& top = puzzelGame->boardItems[puzzelGame->boardItems.size() - 1].piece();
+        const auto& top = puzzelGame->model.boardItems[puzzelGame->model.boardItems.size() - 1].piece();
         from = {static_cast<int>(top->x) + 30, static_cast<int>(top->y) + 30};
         before = top->x;
     });
     s.follow([&] { return Script().drag(from, to, 40); }).afterFrames(2).key(Key::Escape).when(menuFadedIn()).key(Key::Escape);
     closeMoreGames(s);
     ASSERT_TRUE(GameRun(s).play().passed());
-    const auto& moved = puzzelGame->allPieces; // the dragged piece now hangs centred where it was let go
+    const auto& moved = puzzelGame->model.allPieces; // the dragged piece now hangs centred where it was let go
     EXPECT_TRUE(std::any_of(moved.begin(), moved.end(), [&](const TPuzelPtr& p) {
         return p->x == static_cast<float>(to.x - p->image->width() / 2) && p->x != before;
     }));

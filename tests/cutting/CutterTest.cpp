@@ -3,11 +3,7 @@
 #include "CutFixtures.h"
 #include "Headless.h"
 #include "ReferenceCutter.h"
-#include "ScriptedPlay.h"
 
-#include "core/FrameLoop.h"
-#include "core/TDeltaTime.h"
-#include "core/TZegar.h"
 #include "cutting/TRozcinacz.h"
 #include "platform/Graphics.h"
 #include "platform/Headless.h"
@@ -28,6 +24,7 @@ namespace {
 
 struct Cut {
     std::shared_ptr<TRozcinacz> cutter = std::make_shared<TRozcinacz>();
+    TCutPuzzle pieces; // what the cut handed over
 };
 
 Cut cut(const platform::PixmapPtr& picture, const cutfix::Lines& lines, uint64_t shuffleSeed,
@@ -36,7 +33,7 @@ Cut cut(const platform::PixmapPtr& picture, const cutfix::Lines& lines, uint64_t
     c.cutter->pixelByPixel = pixelByPixel;
     c.cutter->setup(picture, lines.a, lines.b->copy());
     platform::seedRnd(shuffleSeed);
-    c.cutter->potnij(picture->width(), picture->height(), 0, lines.pieceWidth, lines.pieceHeight);
+    c.pieces = c.cutter->potnij(picture->width(), picture->height());
     return c;
 }
 
@@ -56,7 +53,7 @@ uint32_t alphaAt(const TPuzelPtr& p, int x, int y) {
 }
 
 TPuzelPtr pieceAt(const Cut& c, int x, int y) {
-    for (const auto& p : c.cutter->piecesInOrder) {
+    for (const auto& p : c.pieces.piecesInOrder) {
         if (alphaAt(p, x, y) == 255) return p;
     }
     return nullptr;
@@ -82,7 +79,7 @@ TEST(Cutter, SameResultAsThePlainCut) {
             SCOPED_TRACE(std::to_string(g.columns) + "x" + std::to_string(g.rows) + " style " +
                          std::to_string(g.style) + (pixelByPixel ? " pixel by pixel" : ""));
             const auto got = cut(picture, lines, 99, pixelByPixel);
-            const auto& pieces = got.cutter->piecesInOrder;
+            const auto& pieces = got.pieces.piecesInOrder;
 
             ASSERT_EQ(pieces.size(), want.inOrder.size());
             EXPECT_EQ(pieces.size(), static_cast<size_t>(g.columns * g.rows));
@@ -115,7 +112,7 @@ TEST(Cutter, SameResultAsThePlainCut) {
                 }
             }
             std::vector<int> order;
-            for (const auto& p : got.cutter->pieces) order.push_back(p->id);
+            for (const auto& p : got.pieces.pieces) order.push_back(p->id);
             EXPECT_EQ(order, want.shuffled);
             EXPECT_TRUE(samePixels(*got.cutter->workLines, *plainLines)); // the same pixels marked as taken
             EXPECT_TRUE(samePixels(*got.cutter->linesCopy, *lines.a));
@@ -142,8 +139,8 @@ TEST(Cutter, StepsOneAtATimeGiveThePieces) {
             auto pm = steps.stworzKrawedzieH(steps.stworzKrawedzieV(steps.wytnijObrazek(x, y)));
             pm->maskColour(0xFF00FF);
             ++steps.nextId;
-            ASSERT_LT(made, c.cutter->piecesInOrder.size());
-            const auto& piece = c.cutter->piecesInOrder[made++];
+            ASSERT_LT(made, c.pieces.piecesInOrder.size());
+            const auto& piece = c.pieces.piecesInOrder[made++];
             EXPECT_EQ(piece->homeX, steps.boxLeft);
             EXPECT_EQ(piece->homeY, steps.boxTop);
             const auto& want = pixmapOf(piece);
@@ -165,28 +162,32 @@ TEST(Cutter, StepsOneAtATimeGiveThePieces) {
             EXPECT_EQ(differ, 0) << "piece " << made - 1;
         }
     }
-    EXPECT_EQ(made, c.cutter->piecesInOrder.size());
+    EXPECT_EQ(made, c.pieces.piecesInOrder.size());
 }
 
 TEST(Cutter, EightBySixGivesFortyEightNumberedPieces) {
     const auto c = cut(cutfix::syntheticPicture(), cutfix::gridLines(8, 6, 0, 3), 5);
     const auto& r = *c.cutter;
-    ASSERT_EQ(r.piecesInOrder.size(), 48u);
-    for (size_t k = 0; k < 48; ++k) EXPECT_EQ(r.piecesInOrder[k]->id, static_cast<int>(k));
-    EXPECT_EQ(pieceAt(c, 23, 23), r.piecesInOrder[0]);
-    EXPECT_EQ(r.scale, 1.0f);
+    const auto& got = c.pieces;
+    ASSERT_EQ(got.piecesInOrder.size(), 48u);
+    for (size_t k = 0; k < 48; ++k) EXPECT_EQ(got.piecesInOrder[k]->id, static_cast<int>(k));
+    EXPECT_EQ(pieceAt(c, 23, 23), got.piecesInOrder[0]);
+    EXPECT_EQ(got.scale, 1.0f);
     EXPECT_EQ(r.originX, 80);
     EXPECT_EQ(r.originY, 60);
     EXPECT_EQ(r.maxX, 639);
     EXPECT_EQ(r.maxY, 479);
 
     // The shuffle keeps every piece exactly once.
-    ASSERT_EQ(r.pieces.size(), 48u);
+    ASSERT_EQ(got.pieces.size(), 48u);
     std::set<TPuzel*> shuffled, made;
-    for (const auto& p : r.pieces) shuffled.insert(p.get());
-    for (const auto& p : r.piecesInOrder) made.insert(p.get());
+    for (const auto& p : got.pieces) shuffled.insert(p.get());
+    for (const auto& p : got.piecesInOrder) made.insert(p.get());
     EXPECT_EQ(shuffled, made);
-    EXPECT_NE(r.pieces, r.piecesInOrder);
+    EXPECT_NE(got.pieces, got.piecesInOrder);
+    // The cutter keeps nothing of them.
+    EXPECT_TRUE(r.pieces.empty());
+    EXPECT_TRUE(r.piecesInOrder.empty());
 }
 
 TEST(Cutter, CuttingAgainGivesTheSamePieces) {
@@ -194,8 +195,8 @@ TEST(Cutter, CuttingAgainGivesTheSamePieces) {
     const auto lines = cutfix::gridLines(10, 8, 4, 21);
     const auto first = cut(picture, lines, 1);
     const auto second = cut(picture, lines, 2);
-    const auto& a = first.cutter->piecesInOrder;
-    const auto& b = second.cutter->piecesInOrder;
+    const auto& a = first.pieces.piecesInOrder;
+    const auto& b = second.pieces.piecesInOrder;
     ASSERT_EQ(a.size(), 80u);
     ASSERT_EQ(a.size(), b.size());
     for (size_t k = 0; k < a.size(); ++k) {
@@ -204,7 +205,7 @@ TEST(Cutter, CuttingAgainGivesTheSamePieces) {
         EXPECT_EQ(a[k]->homeY, b[k]->homeY);
         EXPECT_TRUE(samePixels(pixmapOf(a[k]), pixmapOf(b[k])));
     }
-    EXPECT_NE(first.cutter->pieces, second.cutter->pieces); // only the drawing order differs
+    EXPECT_NE(first.pieces.pieces, second.pieces.pieces); // only the drawing order differs
 }
 
 // Laid at their home positions the pieces cover every picture pixel once, and a cut-line pixel is part
@@ -219,7 +220,7 @@ TEST(Cutter, PiecesAtHomeLeaveNoGap) {
         const auto lines = cutfix::gridLines(columns, rows, style, 40 + style);
         const auto c = cut(picture, lines, 1);
         std::vector<int> cover(640 * 480, 0), owner(640 * 480, -1);
-        for (const auto& p : c.cutter->piecesInOrder) {
+        for (const auto& p : c.pieces.piecesInOrder) {
             const auto& pm = pixmapOf(p);
             for (int y = 0; y < pm.height(); ++y) {
                 for (int x = 0; x < pm.width(); ++x) {
@@ -314,15 +315,15 @@ TEST(Cutter, LinksCarryTheSideAndOffsetOfTheNeighbour) {
 TEST(Cutter, UnknownStyleLeavesOnePiece) {
     const auto picture = cutfix::syntheticPicture();
     const auto c = cut(picture, cutfix::gridLines(8, 6, 7, 1), 1);
-    ASSERT_EQ(c.cutter->piecesInOrder.size(), 1u);
-    const auto& p = c.cutter->piecesInOrder[0];
+    ASSERT_EQ(c.pieces.piecesInOrder.size(), 1u);
+    const auto& p = c.pieces.piecesInOrder[0];
     EXPECT_EQ(p->id, 0);
     EXPECT_EQ(p->homeX, 0.0f);
     EXPECT_EQ(p->homeY, 0.0f);
     EXPECT_EQ(p->image->width(), 640);
     EXPECT_EQ(p->image->height(), 480);
     EXPECT_TRUE(p->neighbours.empty());
-    EXPECT_EQ(c.cutter->pieces.size(), 1u);
+    EXPECT_EQ(c.pieces.pieces.size(), 1u);
 }
 
 TEST(Cutter, BadInputIsReportedAndCutsNothing) {
@@ -349,120 +350,25 @@ TEST(Cutter, BadInputIsReportedAndCutsNothing) {
         TRozcinacz r;
         r.setup(c.picture, lines.a, c.lines ? c.lines->copy() : nullptr);
         const int w = c.picture ? c.picture->width() : 0, h = c.picture ? c.picture->height() : 0;
-        r.potnij(w, h, 0, 80, 80);
-        EXPECT_TRUE(r.pieces.empty());
-        EXPECT_TRUE(r.piecesInOrder.empty());
+        const TCutPuzzle got = r.potnij(w, h);
+        EXPECT_TRUE(got.pieces.empty());
+        EXPECT_TRUE(got.piecesInOrder.empty());
         ASSERT_EQ(messages.texts().size(), 1u);
         EXPECT_EQ(messages.texts()[0], c.message);
     }
 
     testing_support::MessageRecorder messages;
     TRozcinacz r;
-    EXPECT_EQ(r.setup("gfx/puzzle/no-such-picture.jpg", lines.a, lines.b->copy()), nullptr);
-    ASSERT_EQ(messages.texts().size(), 1u);
-    EXPECT_EQ(messages.texts()[0], "Nie mozna zaladowac obrazka: gfx/puzzle/no-such-picture.jpg");
+    EXPECT_EQ(r.setup(nullptr, lines.a, lines.b->copy()), nullptr); // a picture that could not be loaded
     // The single steps, called directly, refuse what they cannot cut.
     EXPECT_EQ(r.wytnijObrazek(30, 30)->width(), 0);
     r.setup(picture, lines.a, lines.b->copy());
     const auto piece = r.stworzPuzel(700, 10);
     ASSERT_NE(piece, nullptr);
     EXPECT_EQ(piece->image->width(), 0);
-    ASSERT_EQ(messages.texts().size(), 3u);
-    EXPECT_EQ(messages.texts()[1], "Cannot cut the puzzle: the picture or its cut lines are missing.");
-    EXPECT_EQ(messages.texts()[2], "Cannot cut a piece at 700, 10: outside the picture.");
-}
-
-class LoadingScreenTest : public testing_support::HeadlessTest {
-  protected:
-    void SetUp() override {
-        HeadlessTest::SetUp();
-        savedFrames = TZegar::img;
-        savedClock = zegar;
-        for (int i = 0; i < 10; ++i) {
-            TZegar::img[i] = platform::Image::fromPixmap(
-                platform::Pixmap::create(20, 20, platform::argb(255, 0, 20 * i, 200)));
-            TZegar::img[i]->midHandle();
-        }
-        zegar = stworzZegar(400, 380);
-        deltatime = TDeltaTime::Create(60);
-    }
-    void TearDown() override {
-        TZegar::img = savedFrames;
-        zegar = savedClock;
-        deltatime.reset();
-        HeadlessTest::TearDown();
-    }
-    std::array<platform::ImagePtr, 10> savedFrames;
-    std::shared_ptr<TZegar> savedClock;
-};
-
-TEST_F(LoadingScreenTest, ShowsBackgroundAndClockAtMostSixtyTimesASecond) {
-    TRozcinacz r;
-    r.loadingPicture =
-        platform::Image::fromPixmap(platform::Pixmap::create(800, 600, platform::argb(255, 200, 40, 10)));
-    uint32_t background = 0, clock = 0;
-    platform::headless::setFrameHook([&](long) {
-        background = pixel(10, 10);
-        clock = pixel(400, 380);
-    });
-    const long before = platform::framesPresented();
-    r.update();
-    r.draw();
-    EXPECT_EQ(platform::framesPresented(), before + 1);
-    EXPECT_EQ(background & 0xFFFFFF, 0xC8280Au);
-    EXPECT_EQ(clock & 0xFFFFFF, 0x0000C8u); // frame 0
-    r.draw();                               // the next frame is not due yet
-    EXPECT_EQ(platform::framesPresented(), before + 1);
-    platform::headless::advanceClock(20);
-    r.draw();
-    EXPECT_EQ(platform::framesPresented(), before + 2);
-
-    // The clock turns with real time while the cutter works.
-    platform::headless::advanceClock(700);
-    r.update();
-    EXPECT_EQ(zegar->frame, 1);
-    EXPECT_GT(delta, 40.0f); // the frame clock saw the 700 ms
-}
-
-TEST_F(LoadingScreenTest, CutKeepsTheSystemAndMusicGoingWithoutWaitingForFrames) {
-    const auto picture = cutfix::syntheticPicture();
-    const auto lines = cutfix::gridLines(8, 6, 0, 3);
-    platform::headless::advanceClock(50);
-    platform::headless::queueMouseMove(123, 45);
-    const long before = platform::framesPresented();
-    TRozcinacz r;
-    r.setup(picture, lines.a, lines.b->copy());
-    r.potnij(640, 480, 0, 80, 80);
-    EXPECT_EQ(r.piecesInOrder.size(), 48u);
-    EXPECT_EQ(platform::mouseX(), 123); // the system events were pumped during the cut
-    // No time passes on the virtual clock during the cut, so no frame was due.
-    EXPECT_EQ(platform::framesPresented(), before);
-    EXPECT_EQ(zegar->frame, 0);
-}
-
-TEST_F(LoadingScreenTest, WorkTakingTimeShowsLoadingFramesWithTheClockTurning) {
-    const auto picture = cutfix::syntheticPicture();
-    const auto lines = cutfix::gridLines(8, 6, 0, 3);
-    TRozcinacz r;
-    r.loadingPicture =
-        platform::Image::fromPixmap(platform::Pixmap::create(800, 600, platform::argb(255, 200, 40, 10)));
-    r.setup(picture, lines.a, lines.b->copy());
-    std::vector<int> clockFrames;
-    testing_support::GameRun run;
-    run.workTime(20).onFrame([&](long) {
-        EXPECT_EQ(currentScreen(), "loading");
-        EXPECT_EQ(pixel(10, 10) & 0xFFFFFF, 0xC8280Au);
-        clockFrames.push_back(zegar->frame);
-    });
-    const auto result = run.play([&] {
-        r.potnij(640, 480, 0, 80, 80);
-        return 0;
-    });
-    EXPECT_EQ(r.piecesInOrder.size(), 48u);
-    EXPECT_GT(result.frames, 20);
-    ASSERT_FALSE(clockFrames.empty());
-    EXPECT_GE(clockFrames.back(), 2); // a turn every 600 ms of the work
-    EXPECT_EQ(currentScreen(), "");
+    ASSERT_EQ(messages.texts().size(), 2u);
+    EXPECT_EQ(messages.texts()[0], "Cannot cut the puzzle: the picture or its cut lines are missing.");
+    EXPECT_EQ(messages.texts()[1], "Cannot cut a piece at 700, 10: outside the picture.");
 }
 
 } // namespace

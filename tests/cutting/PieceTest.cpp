@@ -1,14 +1,11 @@
-// The piece on the board: hover and picking, shadow and hint animation, the selection test, the
-// flight home, links, and how it draws.
+// The piece: shadow and hint animation, the selection test, the flight home, links, and how it draws.
+// (Hover and picking are the board's: see the board's tests.)
 #include "Headless.h"
 
 #include "core/TDeltaTime.h"
-#include "core/TMouse.h"
 #include "cutting/TPuzel.h"
 #include "cutting/TSasiad.h"
 #include "platform/Draw.h"
-#include "play/TPuzzelGame.h"
-#include "play/TSpark.h"
 
 #include <gtest/gtest.h>
 
@@ -27,78 +24,8 @@ TPuzelPtr makePiece(float x, float y, int w, int h, uint32_t colour = 0xFFFFFFFF
 
 class PieceTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        board = std::make_shared<TPuzzelGame>();
-        mouse = std::make_shared<TPuzzelMouse>();
-        delta = 1.0f;
-        SparkList.clear();
-    }
-    void TearDown() override {
-        board.reset();
-        mouse.reset();
-        SparkList.clear();
-    }
-    void place(int x, int y, bool hit = false) {
-        mouse->x = x;
-        mouse->y = y;
-        mouse->leftHit = hit;
-    }
-    std::shared_ptr<TPuzzelGame> board;
+    void SetUp() override { delta = 1.0f; }
 };
-
-TEST_F(PieceTest, HoverIsStrictInsideTheImage) {
-    auto p = makePiece(100, 50, 40, 30);
-    board->boardItems.assignPieces({p});
-    const struct {
-        int x, y, over;
-    } cases[] = {{100, 60, 0}, {101, 60, 1}, {139, 60, 1}, {140, 60, 0}, {120, 50, 0},
-                 {120, 51, 1}, {120, 79, 1}, {120, 80, 0}, {99, 49, 0},  {200, 200, 0}};
-    for (const auto& c : cases) {
-        place(c.x, c.y);
-        p->update(1, 0, 0);
-        EXPECT_EQ(p->hover, c.over) << c.x << "," << c.y;
-    }
-}
-
-TEST_F(PieceTest, OnlyThePieceDrawnOnTopHovers) {
-    auto below = makePiece(100, 100, 50, 50);
-    auto above = makePiece(120, 120, 50, 50);
-    below->drawOrder = 0;
-    above->drawOrder = 1;
-    board->boardItems.assignPieces({below, above});
-    place(130, 130);
-    below->update(1, 0, 0);
-    above->update(1, 0, 0);
-    EXPECT_EQ(below->hover, 0);
-    EXPECT_EQ(above->hover, 1);
-    // Where only the lower one lies, it hovers.
-    place(110, 110);
-    below->update(1, 0, 0);
-    EXPECT_EQ(below->hover, 1);
-}
-
-TEST_F(PieceTest, PickingLiftsThePieceAndClearsEveryHint) {
-    auto p = makePiece(10, 10, 20, 20);
-    auto other = makePiece(300, 300, 20, 20);
-    board->boardItems.assignPieces({p, other});
-    board->allPieces = {p, other};
-    p->hint = 1;
-    other->hint = 1;
-    place(20, 20, true);
-    p->update(1, 0, 0);
-    EXPECT_EQ(p->picked, 1);
-    EXPECT_EQ(board->held, p);
-    EXPECT_EQ(p->targetAlpha, 1.0f);
-    EXPECT_EQ(p->hint, 0);
-    EXPECT_EQ(other->hint, 0);
-    EXPECT_EQ(p->pulse, 255.0f);
-    // A hit beside the piece picks nothing.
-    board->held = nullptr;
-    place(5, 5, true);
-    p->update(1, 0, 0);
-    EXPECT_EQ(p->picked, 0);
-    EXPECT_EQ(board->held, nullptr);
-}
 
 TEST_F(PieceTest, ShadowMovesTowardItsTargetWithoutOvershoot) {
     for (float d : {0.3f, 1.0f, 2.5f, 16.0f, 40.0f, 1000.0f}) {
@@ -172,9 +99,9 @@ TEST_F(PieceTest, FlightEndsExactlyHomeAndStopsThere) {
     p->controlY = -71.9f;
     p->curveT = 0;
     delta = 0.9f;
-    int frames = 0;
+    int frames = 0, moves = 0;
     while (p->curveT < 1.0f && frames < 1000) {
-        p->updateCurve();
+        moves += p->updateCurve() ? 1 : 0;
         ++frames;
     }
     EXPECT_EQ(frames, 223); // 0.005 * 0.9 per frame
@@ -182,22 +109,11 @@ TEST_F(PieceTest, FlightEndsExactlyHomeAndStopsThere) {
     EXPECT_EQ(p->y, 45.0f);
     EXPECT_EQ(p->curveX, 123.0f);
     EXPECT_EQ(p->curveY, 45.0f);
-    EXPECT_EQ(SparkList.size(), static_cast<size_t>(frames)); // one spark a frame at delta below 1
+    EXPECT_EQ(moves, frames); // each step leaves a spark behind
 
-    const size_t sparks = SparkList.size();
-    p->updateCurve();
-    EXPECT_EQ(SparkList.size(), sparks);
+    EXPECT_FALSE(p->updateCurve()); // arrived: no more steps and no more sparks
     EXPECT_EQ(p->x, 123.0f);
     EXPECT_EQ(p->curveT, 1.0f);
-
-    // Sparks appear over the piece at the flight position, drifting at most half a pixel.
-    for (const auto& s : SparkList) {
-        EXPECT_LE(std::fabs(s->vx), 0.5f);
-        EXPECT_GE(s->life, 50.0f);
-        EXPECT_LE(s->life, 100.0f);
-        EXPECT_EQ(s->red, 100);
-        EXPECT_EQ(s->blendKind, 1);
-    }
 }
 
 TEST_F(PieceTest, LinksAreFoundByNeighbour) {

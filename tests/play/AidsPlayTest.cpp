@@ -27,7 +27,7 @@ class AidsPlayTest : public BoardTest {
         cut(0);
         looseAndApart();
         for (int i = 0; i < 3; ++i) {
-            const auto& p = board().allPieces[static_cast<size_t>(i)];
+            const auto& p = model().allPieces[static_cast<size_t>(i)];
             p->x = 60.0f + 200.0f * static_cast<float>(i);
             p->y = 150;
         }
@@ -36,7 +36,7 @@ class AidsPlayTest : public BoardTest {
 
 TEST_F(AidsPlayTest, ABandCarriesTheLoosePiecesOnceReleasedAndTheNextClickLaysThemDown) {
     row();
-    const auto& pieces = board().allPieces;
+    const auto& pieces = model().allPieces;
     const int w0 = pieces[0]->image->width();
     std::vector<float> start;
     for (int i = 0; i < 3; ++i) start.push_back(pieces[static_cast<size_t>(i)]->x);
@@ -45,7 +45,7 @@ TEST_F(AidsPlayTest, ABandCarriesTheLoosePiecesOnceReleasedAndTheNextClickLaysTh
     std::vector<int> orderBefore, orderAfter;
     auto order = [&](std::vector<int>& into) {
         into.clear();
-        for (const auto& item : board().boardItems) into.push_back(item.piece()->id);
+        for (const auto& item : model().boardItems) into.push_back(item.piece()->id);
     };
     Script script;
     // From the bare board below the second piece, up and left past the first two pieces' centres; the
@@ -55,7 +55,7 @@ TEST_F(AidsPlayTest, ABandCarriesTheLoosePiecesOnceReleasedAndTheNextClickLaysTh
     script.afterFrames(25).then([&] { order(orderBefore); });
     script.drag({60 + 200 + w0 / 2 + 20, 150 + lowest + 5}, {40, 100}, 10);
     script.afterFrames(1).then([&] {
-        caught = board().held.isSelection() ? static_cast<int>(board().held.selection()->members.size()) : -1;
+        caught = model().held.isSelection() ? static_cast<int>(model().held.selection()->members.size()) : -1;
         jumpX = pieces[0]->x;
     });
     script.move({500, 400}).afterFrames(2).then([&] { followX = pieces[0]->x; });
@@ -68,16 +68,16 @@ TEST_F(AidsPlayTest, ABandCarriesTheLoosePiecesOnceReleasedAndTheNextClickLaysTh
     EXPECT_EQ(jumpX, start[0] + static_cast<float>(40 - 2 * halfWidth));
     EXPECT_EQ(followX, jumpX + 460);
     EXPECT_EQ(pieces[2]->x, start[2]); // outside the band
-    EXPECT_EQ(board().held, nullptr);
+    EXPECT_EQ(model().held, nullptr);
     EXPECT_EQ(orderAfter, orderBefore);        // laid down where they are, in their places
-    EXPECT_EQ(board().boardItems.size(), 12u); // nothing snapped
+    EXPECT_EQ(model().boardItems.size(), 12u); // nothing snapped
 }
 
 TEST_F(AidsPlayTest, ABandThatCatchesNothingCarriesNothing) {
     row();
     THeld after;
     Script script;
-    script.afterFrames(25).drag({700, 500}, {760, 560}, 6).afterFrames(1).then([&] { after = board().held; });
+    script.afterFrames(25).drag({700, 500}, {760, 560}, 6).afterFrames(1).then([&] { after = model().held; });
     script.key(Key::Escape);
     ASSERT_TRUE(playBoard(script).passed());
     EXPECT_EQ(after, nullptr);
@@ -88,10 +88,10 @@ TEST_F(AidsPlayTest, PickingAnyPieceClearsTheHint) {
     int hintedBefore = 0, hintedAfter = -1;
     auto hinted = [] {
         int n = 0;
-        for (const auto& p : puzzelGame->allPieces) n += p->hint;
+        for (const auto& p : puzzelGame->model.allPieces) n += p->hint;
         return n;
     };
-    const auto& p = board().allPieces[2];
+    const auto& p = model().allPieces[2];
     Script script;
     script.afterFrames(25).key(Key::H).afterFrames(2).then([&] { hintedBefore = hinted(); });
     script.click({static_cast<int>(p->x) + 40, static_cast<int>(p->y) + 40}).afterFrames(1).then([&] {
@@ -105,8 +105,8 @@ TEST_F(AidsPlayTest, PickingAnyPieceClearsTheHint) {
 
 TEST_F(AidsPlayTest, SortUpAfterOKFliesEveryPieceHomeAndEndsTheGameCancelChangesNothing) {
     cut(1);
-    snapTogether({board().allPieces[0], board().allPieces[0]->neighbours[0]->puzel()});
-    const size_t itemsBefore = board().boardItems.size();
+    snapTogether({model().allPieces[0], model().allPieces[0]->neighbours[0]->puzel()});
+    const size_t itemsBefore = model().boardItems.size();
     // Cancel first: the window's Cancel button at (290, 335), OK at (480, 335).
     std::string afterCancel;
     size_t itemsAfterCancel = 0;
@@ -117,21 +117,21 @@ TEST_F(AidsPlayTest, SortUpAfterOKFliesEveryPieceHomeAndEndsTheGameCancelChanges
     script.when(onScreen("message window"), 10);
     script.afterFrames(25).click({310, 350});
     script.when(onScreen("board"), 60).afterFrames(2).then([&] {
-        afterCancel = board().state;
-        itemsAfterCancel = board().boardItems.size();
+        afterCancel = board().state();
+        itemsAfterCancel = model().boardItems.size();
     });
     script.click({280, 20});
     script.when(onScreen("message window"), 10);
     script.afterFrames(10).then([] { captureFrame("message-window-over-board"); });
     script.afterFrames(15).click({500, 350});
-    script.when({"pieces flying", [] { return puzzelGame->state == "AUTO"; }}, 60).afterFrames(80).then([&] {
+    script.when({"pieces flying", [] { return puzzelGame->state() == "AUTO"; }}, 60).afterFrames(80).then([&] {
         sparksInFlight = static_cast<int>(SparkList.size());
         captureFrame("sort-up-flight");
     });
-    script.when({"all home", [] { return puzzelGame->state == "AUTOWIN"; }}, 300).then([&] {
+    script.when({"all home", [] { return puzzelGame->state() == "AUTOWIN"; }}, 300).then([&] {
         clockAtEnd = std::to_string(board().seconds);
     });
-    script.when({"the end window", [] { return puzzelGame->state == "ENDINFO"; }}, 400)
+    script.when({"the end window", [] { return puzzelGame->state() == "ENDINFO"; }}, 400)
         .afterMs(1200)
         .then([&] { clockLater = std::to_string(board().seconds); });
     script.key(Key::Escape);
@@ -140,7 +140,7 @@ TEST_F(AidsPlayTest, SortUpAfterOKFliesEveryPieceHomeAndEndsTheGameCancelChanges
     EXPECT_EQ(itemsAfterCancel, itemsBefore);
     EXPECT_GT(sparksInFlight, 20);
     EXPECT_EQ(clockAtEnd, clockLater);
-    EXPECT_TRUE(board().boardItems.empty());
+    EXPECT_TRUE(model().boardItems.empty());
 }
 
 TEST_F(AidsPlayTest, MessageWindowAnswersFadesOutAndAlertsOncePerOpening) {

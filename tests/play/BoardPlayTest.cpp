@@ -22,20 +22,20 @@ using platform::Key;
 namespace {
 
 std::string board_state() {
-    return puzzelGame->state;
+    return puzzelGame->state();
 }
 
 using BoardPlayTest = BoardTest;
 
 TEST_F(BoardPlayTest, ThePlayerSolvesThePuzzleZoomsThePictureAndLeavesWithOK) {
     cut(0);
-    const auto moves = planSolve(board());
+    const auto moves = planSolve(model());
     ASSERT_EQ(moves.size(), 12u) << "no plan found for this scatter";
     Script script;
     script.afterFrames(25).follow([moves] { return solveScript(moves); }); // the board fades in first
     bool centred = false;
     script.when({"the puzzle is finished", [] { return board_state() == "WIN"; }}, 30).then([&] {
-        const auto& b = *puzzelGame;
+        const auto& b = puzzelGame->model;
         centred = std::all_of(b.allPieces.begin(), b.allPieces.end(), [&](const TPuzelPtr& p) {
             return p->x == p->homeX + static_cast<float>(b.pictureX) &&
                    p->y == p->homeY + static_cast<float>(b.pictureY);
@@ -43,11 +43,11 @@ TEST_F(BoardPlayTest, ThePlayerSolvesThePuzzleZoomsThePictureAndLeavesWithOK) {
     });
     script.when({"the end-of-game window", [] { return board_state() == "WININFO"; }}, 300);
     float alphaAtWindow = 0;
-    script.then([&] { alphaAtWindow = puzzelGame->pictureAlpha; });
+    script.then([&] { alphaAtWindow = puzzelGame->endWindow.pictureAlpha; });
     script.afterFrames(210).then([] { captureFrame("board-end-window"); }).click({400, 300});
-    script.when({"the picture at its natural size", [] { return puzzelGame->zoom == 1.0f; }}, 300);
+    script.when({"the picture at its natural size", [] { return puzzelGame->endWindow.zoom == 1.0f; }}, 300);
     std::string zoomedState;
-    script.then([&] { zoomedState = puzzelGame->state; }).afterFrames(5).click({400, 300});
+    script.then([&] { zoomedState = puzzelGame->state(); }).afterFrames(5).click({400, 300});
     script.when({"the picture back in the window", [] { return board_state() == "WININFO"; }}, 300);
     long okFrame = 0, lastFrame = 0;
     script.click({400, 435}).then([&] { okFrame = platform::framesPresented(); });
@@ -59,7 +59,7 @@ TEST_F(BoardPlayTest, ThePlayerSolvesThePuzzleZoomsThePictureAndLeavesWithOK) {
     EXPECT_TRUE(centred);
     EXPECT_EQ(alphaAtWindow, 1.0f);
     EXPECT_EQ(zoomedState, "SHOWIMG-WIN");
-    EXPECT_TRUE(board().boardItems.empty());
+    EXPECT_TRUE(model().boardItems.empty());
     // OK faded the board out over 20 frames before the loop returned.
     EXPECT_NEAR(lastFrame - okFrame, 21, 2);
     EXPECT_EQ(board().fadeAlpha, 1.0f);
@@ -74,7 +74,7 @@ TEST_F(BoardPlayTest, TheClockStartsAtZeroTurnsTheMinuteAndStopsOutOfPlay) {
     script.afterFrames(5).then([&] { board().seconds = 59; });
     script.afterMs(1100).then([&] {
         afterMinute = std::to_string(board().minutes) + ":" + std::to_string(board().seconds);
-        board().state = "WININFO"; // out of play: nothing counts
+        model().state = TBoardState::finished; // out of play: nothing counts
     });
     script.afterMs(1500)
         .then([&] { stopped = std::to_string(board().minutes) + ":" + std::to_string(board().seconds); })
@@ -88,7 +88,7 @@ TEST_F(BoardPlayTest, TheClockStartsAtZeroTurnsTheMinuteAndStopsOutOfPlay) {
 TEST_F(BoardPlayTest, TheCarriedPieceHangsCentredAndIsDrawnOnTopOfThePieceAboveIt) {
     cut(0);
     looseAndApart();
-    const auto below = board().boardItems[0].piece(), above = board().boardItems[1].piece();
+    const auto below = model().boardItems[0].piece(), above = model().boardItems[1].piece();
     // Two plain squares, the lower one red, the upper one blue, side by side.
     below->image = platform::Image::fromPixmap(platform::Pixmap::create(100, 100, 0xFFFF0000u));
     above->image = platform::Image::fromPixmap(platform::Pixmap::create(100, 100, 0xFF0000FFu));
@@ -120,18 +120,18 @@ TEST_F(BoardPlayTest, TheCarriedPieceHangsCentredAndIsDrawnOnTopOfThePieceAboveI
         static_cast<float>(platform::greenOf(shaded)) / static_cast<float>(platform::greenOf(bare));
     EXPECT_NEAR(kept, 0.93f * 0.93f, 0.03f) << std::hex << bare << " " << shaded;
     // Dropped, it went on top of the board's list.
-    EXPECT_EQ(board().boardItems[board().boardItems.size() - 1].piece(), below);
+    EXPECT_EQ(model().boardItems[model().boardItems.size() - 1].piece(), below);
 }
 
 TEST_F(BoardPlayTest, OfTwoOverlappingPiecesOnlyTheOneDrawnLaterIsPicked) {
     cut(0);
     looseAndApart();
-    const auto first = board().boardItems[0].piece(), second = board().boardItems[1].piece();
+    const auto first = model().boardItems[0].piece(), second = model().boardItems[1].piece();
     first->x = 200, first->y = 200;
     second->x = 230, second->y = 230;
     THeld picked;
     Script script;
-    script.afterFrames(25).click({260, 260}).then([&] { picked = board().held; }).key(Key::Escape);
+    script.afterFrames(25).click({260, 260}).then([&] { picked = model().held; }).key(Key::Escape);
     ASSERT_TRUE(playBoard(script).passed());
     EXPECT_EQ(picked, THeld(second));
 }

@@ -19,7 +19,7 @@ class SoakTest : public BoardTest {
   protected:
     // A random item of the board, to carry.
     TBoardItem randomItem(platform::Random& rng) {
-        return board().boardItems[static_cast<size_t>(rng.range(0, static_cast<int>(board().boardItems.size()) - 1))];
+        return model().boardItems[static_cast<size_t>(rng.range(0, static_cast<int>(model().boardItems.size()) - 1))];
     }
     // A random piece outside `item` that neighbours one of its pieces, with that piece; null if none.
     std::pair<TPuzelPtr, TPuzelPtr> randomFit(platform::Random& rng, const TBoardItem& item) {
@@ -47,7 +47,7 @@ class SoakTest : public BoardTest {
     }
     void scatter(platform::Random& rng) {
         looseAndApart();
-        for (const auto& p : board().allPieces) {
+        for (const auto& p : model().allPieces) {
             p->x = static_cast<float>(rng.range(-50, 750));
             p->y = static_cast<float>(rng.range(-50, 550));
         }
@@ -65,7 +65,7 @@ TEST_F(SoakTest, RandomDropsKeepEveryPieceInOnePlaceAndEveryGroupRigid) {
         cut(set);
         scatter(rng);
         for (int n = 0; n < drops / 8 && done < drops; ++n, ++done) {
-            if (board().state != "GRA") {
+            if (board().state() != "GRA") {
                 ++completions;
                 scatter(rng);
             }
@@ -88,15 +88,15 @@ TEST_F(SoakTest, RandomDropsKeepEveryPieceInOnePlaceAndEveryGroupRigid) {
                 const auto& any = item.isPiece() ? item.piece() : item.group()->members.front();
                 moveItem(item, any, rng.range(-100, 800), rng.range(-100, 600));
             }
-            const size_t before = board().boardItems.size();
+            const size_t before = model().boardItems.size();
             groupDrops += item.isGroup();
             if (item.isPiece()) {
                 drop(item.piece());
             } else {
                 drop(item.group());
             }
-            snaps += board().boardItems.size() < before;
-            ASSERT_EQ(board().held, nullptr);
+            snaps += model().boardItems.size() < before;
+            ASSERT_EQ(model().held, nullptr);
             ASSERT_TRUE(boardConsistent()) << "after drop " << done;
             ASSERT_TRUE(groupsRigid()) << "after drop " << done;
             if (SparkList.size() > 5000) SparkList.clear();

@@ -46,11 +46,9 @@ std::vector<TPuzelPtr> joiningOrder(const std::vector<TPuzelPtr>& pieces) {
 
 TEST_F(SavedGameTest, TheSKeyWritesTheGameInProgressAsTheGoldenFileAndTwiceTheSame) {
     platform::seedRnd(15);
-    cut(0); // 4 x 3, shallow arcs
-    profile->gfxUrl = pictureSets[0].path;
-    profile->level = 0;
+    cut(0); // 4 x 3, shallow arcs: the picture's path and the game marker come with it
     looseAndApart();
-    const auto first = board().allPieces[0];
+    const auto first = model().allPieces[0];
     const auto second = neighbourAt(first, 1, 0) ? neighbourAt(first, 1, 0) : neighbourAt(first, -1, 0);
     ASSERT_TRUE(second);
     first->x = 300;
@@ -59,7 +57,7 @@ TEST_F(SavedGameTest, TheSKeyWritesTheGameInProgressAsTheGoldenFileAndTwiceTheSa
     ASSERT_TRUE(group);
     group->move(12, -7);
     int k = 0;
-    for (const auto& item : board().boardItems) {
+    for (const auto& item : model().boardItems) {
         if (const auto& p = item.piece()) {
             p->x = 40.25f + 70.0f * static_cast<float>(k);
             p->y = 420.5f - 11.75f * static_cast<float>(k);
@@ -89,12 +87,12 @@ TEST_F(SavedGameTest, TheSKeyWritesTheGameInProgressAsTheGoldenFileAndTwiceTheSa
 TEST_F(SavedGameTest, AllGroupedSavesNoLoosePieceAndAfterTheEndOfGameWindowAnEmptyBoard) {
     cut(0);
     looseAndApart();
-    snapTogether(joiningOrder(board().allPieces));
-    ASSERT_EQ(board().state, "WIN");
+    snapTogether(joiningOrder(model().allPieces));
+    ASSERT_EQ(board().state(), "WIN");
     TSCFilePtr whole, ended;
     Script script;
     script.key(Key::S).then([&] { whole = loadSaved(savePath()); });
-    script.when({"the end-of-game window", [&] { return board().state == "WININFO"; }}, 2000).key(Key::S);
+    script.when({"the end-of-game window", [&] { return board().state() == "WININFO"; }}, 2000).key(Key::S);
     script.then([&] { ended = loadSaved(savePath()); }).key(Key::Escape);
     ASSERT_TRUE(playBoard(script, 2000).passed());
 
@@ -113,7 +111,8 @@ TEST_F(SavedGameTest, AllGroupedSavesNoLoosePieceAndAfterTheEndOfGameWindowAnEmp
 TEST_F(SavedGameTest, TheLineKeysAreTheGeneratorsLinesOneForOne) {
     kreatorKlockow->style = 0;
     kreatorKlockow->createGrid(8, 6, 640, 480, 0, 0);
-    ASSERT_TRUE(profile->save(boardToSave(board(), *kreatorKlockow)));
+    model().shapes = kreatorKlockow->shapes;
+    ASSERT_TRUE(profile->save(boardToSave(model())));
     const auto saved = loadSaved(savePath());
     int n = 0;
     for (const auto& shape : kreatorKlockow->shapes) {

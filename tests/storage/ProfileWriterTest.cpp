@@ -8,14 +8,23 @@
 
 namespace {
 
-// A profile writing into `folder`, as the main menu and the board fill it.
+// A profile writing into `folder`.
 TProfile profileIn(const std::string& folder) {
     TProfile p;
     p.folder = folder;
-    p.gfxUrl = "gfx/puzzle/obr1.jpg";
-    p.pieceWidth = 160;
-    p.pieceHeight = 160;
     return p;
+}
+
+// A record as the board makes it: the picture, the grid's piece size and what lies on the board.
+TSavedBoard record(std::vector<TSavedLine> lines, std::vector<TSavedPiece> pieces, std::vector<TSavedGroup> groups) {
+    TSavedBoard board;
+    board.gfxUrl = "gfx/puzzle/obr1.jpg";
+    board.pieceWidth = 160;
+    board.pieceHeight = 160;
+    board.lines = std::move(lines);
+    board.pieces = std::move(pieces);
+    board.groups = std::move(groups);
+    return board;
 }
 
 const std::string head = "Profile{\n"
@@ -37,7 +46,7 @@ TEST(ProfileWriter, ABoardWithoutGroupsAndOneWithEveryPieceGrouped) {
     const TProfile profile = profileIn(dir.path());
     const std::vector<TSavedLine> lines{{0, 0, 160, 0}, {160, 0, 160, -3}};
 
-    ASSERT_TRUE(profile.save({lines, {{3, 12.5f, -7.25f}, {1, 0, 1e9f}}, {}}));
+    ASSERT_TRUE(profile.save(record(lines, {{3, 12.5f, -7.25f}, {1, 0, 1e9f}}, {})));
     EXPECT_EQ(TempFolder::read(dir.file("profiles/savegame.tsc")),
               head + "\tPuzzels{\n"
                      "\t\tp1=\"3 12.5000000 -7.25000000\"\n"
@@ -49,7 +58,7 @@ TEST(ProfileWriter, ABoardWithoutGroupsAndOneWithEveryPieceGrouped) {
                      "\t}\n"
                      "}\n");
 
-    ASSERT_TRUE(profile.save({lines, {}, {{-4, 2.5f, {{2, 10, 20}, {1, 170, 20}}}, {0, 0, {{0, 1, 1}}}}}));
+    ASSERT_TRUE(profile.save(record(lines, {}, {{-4, 2.5f, {{2, 10, 20}, {1, 170, 20}}}, {0, 0, {{0, 1, 1}}}})));
     EXPECT_EQ(TempFolder::read(dir.file("profiles/savegame.tsc")),
               head + "\tPuzzels{\n"
                      "\t\tilosc=0.00000000\n"

@@ -26,12 +26,14 @@ std::string itemText(const TBoardItem& item) {
 
 std::string dumpBoard() {
     if (!puzzelGame) return "board: (none)\n";
-    const TPuzzelGame& board = *puzzelGame;
+    const TPuzzelGame& screen = *puzzelGame;
+    const TBoard& board = screen.model;
+    const TEndWindow& end = screen.endWindow;
     char clock[32];
-    std::snprintf(clock, sizeof clock, "%02d:%02d", board.minutes, board.seconds);
-    std::string text = "board: state \"" + board.state + "\", fade " + fixed2(board.fadeAlpha) + " -> " +
-                       fixed2(board.fadeTarget) + ", picture " + fixed2(board.pictureAlpha) + ", window " +
-                       fixed2(board.infoAlpha) + ", zoom " + fixed2(board.zoom) + ", clock " + clock + "\n";
+    std::snprintf(clock, sizeof clock, "%02d:%02d", screen.minutes, screen.seconds);
+    std::string text = "board: state \"" + screen.state() + "\", fade " + fixed2(screen.fadeAlpha) + " -> " +
+                       fixed2(screen.fadeTarget) + ", picture " + fixed2(end.pictureAlpha) + ", window " +
+                       fixed2(end.infoAlpha) + ", zoom " + fixed2(end.zoom) + ", clock " + clock + "\n";
     text += "  " + std::to_string(board.boardItems.size()) + " items, bottom first\n";
     for (const auto& item : board.boardItems) text += "    " + itemText(item) + "\n";
     text += "  held: ";

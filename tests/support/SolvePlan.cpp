@@ -33,7 +33,7 @@ struct SolvePlan {
     std::vector<Move> moves;
 
     // Tries every piece as the first one and a few places for the picture.
-    explicit SolvePlan(const TPuzzelGame& board) {
+    explicit SolvePlan(const TBoard& board) {
         const Point origins[] = {{80, 70}, {80, 60}, {100, 80}, {60, 50}, {120, 90}};
         for (const auto& origin : origins) {
             for (auto item = board.boardItems.end(); item != board.boardItems.begin();) {
@@ -43,7 +43,7 @@ struct SolvePlan {
         }
     }
 
-    bool plan(const TPuzzelGame& board, const TPuzelPtr& anchor, Point origin) {
+    bool plan(const TBoard& board, const TPuzelPtr& anchor, Point origin) {
         moves.clear();
         std::vector<TPuzelPtr> loose; // bottom first
         for (const auto& item : board.boardItems) loose.push_back(item.piece());
@@ -52,8 +52,8 @@ struct SolvePlan {
         std::vector<TPuzelPtr> placed;
         // Where the picture's top-left will lie.
         const float originX = static_cast<float>(origin.x), originY = static_cast<float>(origin.y);
-        const Box area{originX, originY, originX + static_cast<float>(board.picture->width()),
-                       originY + static_cast<float>(board.picture->height())};
+        const Box area{originX, originY, originX + static_cast<float>(board.pictureWidth()),
+                       originY + static_cast<float>(board.pictureHeight())};
         // How much of a piece lies where the picture is assembled: such pieces go first, before the
         // growing group covers them.
         auto inArea = [&](const TPuzelPtr& p) {
@@ -131,7 +131,7 @@ struct SolvePlan {
 
 } // namespace
 
-std::vector<SolveMove> planSolve(const TPuzzelGame& board) {
+std::vector<SolveMove> planSolve(const TBoard& board) {
     std::vector<SolveMove> moves;
     for (const auto& m : SolvePlan(board).moves) moves.push_back({m.piece->id, m.pick, m.drop, m.hold});
     return moves;

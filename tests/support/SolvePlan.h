@@ -6,7 +6,7 @@
 
 #include "ScriptedPlay.h"
 
-#include "play/TPuzzelGame.h"
+#include "play/TBoard.h"
 
 #include <vector>
 
@@ -19,7 +19,7 @@ struct SolveMove {
 };
 
 // The moves that solve the board as it lies now; empty when no plan was found.
-std::vector<SolveMove> planSolve(const TPuzzelGame& board);
+std::vector<SolveMove> planSolve(const TBoard& board);
 // The script that plays them.
 Script solveScript(const std::vector<SolveMove>& moves);
 

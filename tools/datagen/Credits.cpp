@@ -7,7 +7,6 @@
 #include "Style.h"
 
 #include "cutting/TRozcinacz.h"
-#include "platform/Headless.h"
 #include "platform/System.h"
 #include "storage/TSCFunctions.h"
 
@@ -113,29 +112,23 @@ Canvas drawCard(Lettering& lettering) {
     return card;
 }
 
-// Cuts the card as the board cuts a picture. No window is open here: the cutter's loading frames
-// are skipped (the virtual clock never lets a frame period pass) and nothing waits; its messages
-// become the generator's error.
+// Cuts the card as the board cuts a picture, with no heartbeat: nothing is shown while it works. Its
+// messages become the generator's error.
 std::vector<TPuzelPtr> cutCard(const Canvas& card) {
     std::vector<std::string> messages;
     platform::setMessageSink([&](const std::string&, const std::string& text) { messages.push_back(text); });
-    platform::headless::useVirtualClock(true);
-
     auto linesA = cutLines(columns, rows, cutStyle, cardWidth, cardHeight, cutSeed);
     auto linesB = linesA->copy();
     TRozcinacz cutter;
     cutter.setup(std::make_shared<platform::Pixmap>(card.toPixmap()), linesA, linesB);
-    cutter.potnij(cardWidth, cardHeight, 0, cardWidth / columns, cardHeight / rows);
-
-    platform::headless::useVirtualClock(false);
+    TCutPuzzle cut = cutter.potnij(cardWidth, cardHeight);
     platform::setMessageSink(nullptr);
     if (!messages.empty()) throw std::runtime_error("cutting the credits card: " + messages.front());
-    if (cutter.piecesInOrder.size() != static_cast<size_t>(columns * rows)) {
-        throw std::runtime_error("the credits card was cut into " +
-                                 std::to_string(cutter.piecesInOrder.size()) + " pieces, not " +
-                                 std::to_string(columns * rows));
+    if (cut.piecesInOrder.size() != static_cast<size_t>(columns * rows)) {
+        throw std::runtime_error("the credits card was cut into " + std::to_string(cut.piecesInOrder.size()) +
+                                 " pieces, not " + std::to_string(columns * rows));
     }
-    return cutter.piecesInOrder;
+    return std::move(cut.piecesInOrder);
 }
 
 } // namespace

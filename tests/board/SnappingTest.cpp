@@ -1,21 +1,22 @@
-// Dropping pieces and groups on a real cut puzzle: the fit tolerance, mirrored drops, groups forming
-// and merging, their drawing order, sounds, and a merge that cannot find its anchors.
-#include "BoardFixture.h"
+// Dropping pieces and groups on a real cut puzzle, on the board's model alone: the fit tolerance,
+// mirrored drops, groups forming and merging, their drawing order, what the model tells of it (the
+// screen's sounds), and a merge that cannot find its anchors.
+#include "BoardModel.h"
 
 #include <gtest/gtest.h>
 
-using testing_support::BoardTest;
+using testing_support::BoardModelTest;
 
 namespace {
 
-class SnappingTest : public BoardTest {
+class SnappingTest : public BoardModelTest {
   protected:
     void SetUp() override {
-        BoardTest::SetUp();
+        BoardModelTest::SetUp();
         cut(0); // 4 x 3
         looseAndApart();
         // A piece with a neighbour to its right and one below it, and that neighbour's right one.
-        for (const auto& p : board().allPieces) {
+        for (const auto& p : model().allPieces) {
             if (neighbourAt(p, 1, 0) && neighbourAt(p, 0, 1) && neighbourAt(neighbourAt(p, 1, 0), 1, 0)) {
                 corner = p;
                 break;
@@ -29,8 +30,8 @@ class SnappingTest : public BoardTest {
         corner->y = 200;
     }
     int indexOf(const TSpasowanePuzlePtr& g) const {
-        for (size_t i = 0; i < puzzelGame->boardItems.size(); ++i) {
-            if (puzzelGame->boardItems[i].group() == g) return static_cast<int>(i);
+        for (size_t i = 0; i < board.boardItems.size(); ++i) {
+            if (board.boardItems[i].group() == g) return static_cast<int>(i);
         }
         return -1;
     }
@@ -49,7 +50,7 @@ TEST_F(SnappingTest, FourPixelsOffSnapsFiveDoesNot) {
         corner->y = 200;
         placeAgainst(right, corner, c.offX, c.offY);
         drop(right);
-        const auto group = board()._wGrupie(*corner);
+        const auto group = model()._wGrupie(*corner);
         EXPECT_EQ(group != nullptr, c.snaps) << c.offX << ", " << c.offY;
         if (c.snaps && group) {
             const auto l = link(right, corner);
@@ -57,7 +58,7 @@ TEST_F(SnappingTest, FourPixelsOffSnapsFiveDoesNot) {
             EXPECT_EQ(right->y, corner->y + static_cast<float>(l->dy * l->signY));
             EXPECT_EQ(corner->x, 300); // the piece that lay still did not move
         }
-        EXPECT_EQ(board().held, nullptr);
+        EXPECT_EQ(model().held, nullptr);
         EXPECT_TRUE(boardConsistent());
     }
 }
@@ -68,7 +69,7 @@ TEST_F(SnappingTest, MirroredDropSnapsToTheCorrectSide) {
     right->x = corner->x - static_cast<float>(l->dx * l->signX) + 2;
     right->y = corner->y + 1;
     drop(right);
-    ASSERT_TRUE(board()._wGrupie(*corner));
+    ASSERT_TRUE(model()._wGrupie(*corner));
     EXPECT_EQ(right->x, corner->x + static_cast<float>(l->dx * l->signX));
     EXPECT_EQ(right->y, corner->y + static_cast<float>(l->dy * l->signY));
 }
@@ -84,28 +85,28 @@ TEST_F(SnappingTest, BothLinksOfASnappedPairAreFitted) {
 TEST_F(SnappingTest, NewGroupGoesOnTopAndAGroupAPieceJoinsKeepsItsPlace) {
     placeAgainst(right, corner);
     drop(right);
-    const auto group = board()._wGrupie(*corner);
+    const auto group = model()._wGrupie(*corner);
     ASSERT_TRUE(group);
-    const int top = static_cast<int>(board().boardItems.size()) - 1;
+    const int top = static_cast<int>(model().boardItems.size()) - 1;
     EXPECT_EQ(indexOf(group), top);
     EXPECT_EQ(group->members, (std::vector<TPuzelPtr>{right, corner}));
     // Raise another piece above the group, then let a third piece join the group.
     TPuzelPtr other;
-    for (const auto& p : board().allPieces) {
+    for (const auto& p : model().allPieces) {
         if (p != corner && p != right && p != below) other = p;
     }
     drop(other);
     ASSERT_EQ(indexOf(group), top - 1);
     placeAgainst(below, corner, -3, 3);
     drop(below);
-    EXPECT_EQ(board()._wGrupie(*below), group);
+    EXPECT_EQ(model()._wGrupie(*below), group);
     // The joining piece left the list below the group, so the group moved down one place with it.
     EXPECT_EQ(indexOf(group), top - 2);
-    EXPECT_EQ(board().boardItems[board().boardItems.size() - 1].piece(), other);
+    EXPECT_EQ(model().boardItems[model().boardItems.size() - 1].piece(), other);
     EXPECT_TRUE(groupsRigid());
 }
 
-TEST_F(SnappingTest, ChainPlaysTwoGoodSoundsAndAClickPerLevelAndAlignsToTheKeptGroup) {
+TEST_F(SnappingTest, ChainTellsTwoSnapsAndADropPerLevelAndAlignsToTheKeptGroup) {
     // Group B: the far-right piece with the one below it; group A: the right piece with the one below.
     const auto farBelow = neighbourAt(farRight, 0, 1);
     const auto rightBelow = neighbourAt(right, 0, 1);
@@ -120,16 +121,16 @@ TEST_F(SnappingTest, ChainPlaysTwoGoodSoundsAndAClickPerLevelAndAlignsToTheKeptG
     // A lies 3 and -2 pixels off its place against B.
     placeGroupAgainst(groupA, right, farRight, 3, -2);
     const float bx = farRight->x, by = farRight->y;
-    resetSounds();
+    events = {};
     // The corner piece dropped against A: it joins A, A then fits B and merges into it.
     placeAgainst(corner, right, 1, 1);
     drop(corner);
-    const auto all = board()._wGrupie(*corner);
+    const auto all = model()._wGrupie(*corner);
     EXPECT_EQ(all, groupB);
     EXPECT_EQ(groupB->members.size(), 5u);
-    EXPECT_FALSE(board().boardItems.holdsGroup(*groupA));
-    EXPECT_EQ(goodSounds(), 2);
-    EXPECT_EQ(clickSounds(), 3);
+    EXPECT_FALSE(model().boardItems.holdsGroup(*groupA));
+    EXPECT_EQ(events.snaps, 2);
+    EXPECT_EQ(events.drops, 3);
     EXPECT_EQ(farRight->x, bx);
     EXPECT_EQ(farRight->y, by);
     EXPECT_TRUE(groupsRigid());
@@ -141,7 +142,7 @@ TEST_F(SnappingTest, DroppedGroupThatFitsALoosePieceStaysAndThePieceMoves) {
     const float cx = corner->x, cy = corner->y, rx = right->x, ry = right->y;
     placeAgainst(farRight, right, -3, 4);
     drop(group);
-    EXPECT_EQ(board()._wGrupie(*farRight), group);
+    EXPECT_EQ(model()._wGrupie(*farRight), group);
     EXPECT_EQ(corner->x, cx);
     EXPECT_EQ(corner->y, cy);
     EXPECT_EQ(right->x, rx);
@@ -159,14 +160,14 @@ TEST_F(SnappingTest, MergeKeepsTheKeptGroupStillAndMovesTheOtherByOneOffset) {
     const float keptBefore[] = {corner->x, corner->y, below->x, below->y};
     const float movingBefore[] = {right->x, right->y, farRight->x, farRight->y};
     drop(moving);
-    EXPECT_EQ(board()._wGrupie(*right), kept);
+    EXPECT_EQ(model()._wGrupie(*right), kept);
     const float keptAfter[] = {corner->x, corner->y, below->x, below->y};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(keptAfter[i], keptBefore[i]);
     EXPECT_EQ(right->x - movingBefore[0], 4);
     EXPECT_EQ(right->y - movingBefore[1], -3);
     EXPECT_EQ(farRight->x - movingBefore[2], 4);
     EXPECT_EQ(farRight->y - movingBefore[3], -3);
-    EXPECT_EQ(board().boardItems[board().boardItems.size() - 1].group(), kept); // absorbed: on top
+    EXPECT_EQ(model().boardItems[model().boardItems.size() - 1].group(), kept); // absorbed: on top
 }
 
 TEST_F(SnappingTest, MirroredGroupMergeEndsAndKeepsTheGroupWhole) {
@@ -179,7 +180,7 @@ TEST_F(SnappingTest, MirroredGroupMergeEndsAndKeepsTheGroupWhole) {
     const auto l = link(right, corner);
     placeGroupAgainst(moving, right, corner, -2 * l->dx * l->signX + 1, 2);
     drop(moving);
-    ASSERT_EQ(board()._wGrupie(*farRight), kept);
+    ASSERT_EQ(model()._wGrupie(*farRight), kept);
     EXPECT_EQ(kept->members.size(), 4u);
     EXPECT_TRUE(moving->members.empty());
     EXPECT_TRUE(groupsRigid());
@@ -187,20 +188,21 @@ TEST_F(SnappingTest, MirroredGroupMergeEndsAndKeepsTheGroupWhole) {
 }
 
 TEST_F(SnappingTest, APieceThatFitsNothingGoesOnTopWithItsShadowFading) {
-    const auto first = board().boardItems[0].piece();
+    events = {};
+    const auto first = model().boardItems[0].piece();
     first->targetAlpha = 1;
     drop(first);
-    EXPECT_EQ(board().boardItems[board().boardItems.size() - 1].piece(), first);
+    EXPECT_EQ(model().boardItems[model().boardItems.size() - 1].piece(), first);
     EXPECT_EQ(first->targetAlpha, 0);
-    EXPECT_EQ(clickSounds(), 1);
-    EXPECT_EQ(goodSounds(), 0);
+    EXPECT_EQ(events.drops, 1);
+    EXPECT_EQ(events.snaps, 0);
 }
 
 TEST_F(SnappingTest, TheListRefusesAPieceInTwoPlaces) {
     const auto group = snapTogether({corner, right});
-    EXPECT_THROW(board().boardItems.append(corner), std::logic_error);
-    EXPECT_THROW(board().boardItems.append(below), std::logic_error);
-    EXPECT_THROW(board().boardItems.append(group), std::logic_error);
+    EXPECT_THROW(model().boardItems.append(corner), std::logic_error);
+    EXPECT_THROW(model().boardItems.append(below), std::logic_error);
+    EXPECT_THROW(model().boardItems.append(group), std::logic_error);
     EXPECT_TRUE(boardConsistent());
 }
 

@@ -1,4 +1,0 @@
-// The registered board.
-#include "cutting/TPieceHost.h"
-
-TPieceHost* pieceHost = nullptr;
