@@ -13,8 +13,6 @@
 #include "core/TDeltaTime.h"
 #include "core/TMouse.h"
 #include "core/TZegar.h"
-#include "cutting/TKreatorKlockow.h"
-#include "cutting/TRozcinacz.h"
 #include "platform/Audio.h"
 #include "platform/Draw.h"
 #include "platform/Files.h"

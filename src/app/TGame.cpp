@@ -80,19 +80,14 @@ void TGame::update() {
     if (slideX[4] >= restX()) {
         // Arrived: the highlighted copies fade out over the buttons.
         if (slideAlpha[0] > 0) {
-            for (float& a : slideAlpha) a = std::max(0.0f, a - 0.05f * delta);
+            for (float& a : slideAlpha) moveToward(a, 0, 0.05f);
         }
         return;
     }
-    for (size_t i = 0; i < 4; ++i) {
-        if (slideX[i] < restX()) slideX[i] = std::min(restX(), slideX[i] + 20.0f * delta);
-    }
-    if (slideX[4] < restX()) {
-        slideX[4] += 20.0f * delta;
-        if (slideX[4] >= restX()) {
-            slideX[4] = restX();
-            for (const auto& b : menuButtons) menu->GetItem(b.code)->SetState(1, 1);
-        }
+    for (float& x : slideX) moveToward(x, restX(), 20.0f);
+    // The real buttons appear when the last image arrives.
+    if (slideX[4] == restX()) {
+        for (const auto& b : menuButtons) menu->GetItem(b.code)->SetState(1, 1);
     }
 }
 

@@ -1,6 +1,7 @@
 // The flight of a credits piece, its drawing and its sparks.
 #include "app/TPuzelek.h"
 
+#include "core/FlightCurve.h"
 #include "core/FrameLoop.h"
 #include "core/TDeltaTime.h"
 #include "platform/Draw.h"
@@ -21,8 +22,8 @@ void TPuzelek::_pointAt(float at, float& px, float& py) const {
     const float sy = static_cast<float>(static_cast<int>(startY));
     const float hx = static_cast<float>(static_cast<int>(homeX));
     const float hy = static_cast<float>(static_cast<int>(homeY));
-    px = sx + 2 * at * (controlX - sx) + at * at * (sx + hx - 2 * controlX);
-    py = sy + 2 * at * (controlY - sy) + at * at * (sy + hy - 2 * controlY);
+    px = flightCurve(sx, controlX, hx, at);
+    py = flightCurve(sy, controlY, hy, at);
 }
 
 void TPuzelek::update() {

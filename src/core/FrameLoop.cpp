@@ -8,6 +8,8 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 
+#include <cmath>
+
 namespace {
 
 std::vector<std::string>& screens() {
@@ -48,11 +50,6 @@ void beginFrame() {
     delta = deltatime->CurrDelta();
 }
 
-void beginFrameAndPollMouse() {
-    beginFrame();
-    mouse->fetchState();
-}
-
 void endFrame() {
     mouse->Draw();
     platform::flip();
@@ -64,12 +61,14 @@ void restartClocks() {
 }
 
 void moveToward(float& value, float target, float rate) {
+    // Toward the target whatever the sign of the frame delta (a clock set back), never past it.
+    const float step = std::fabs(rate * delta);
     if (value < target) {
-        value += rate * delta;
+        value += step;
         if (value > target) value = target;
     }
     if (value > target) {
-        value -= rate * delta;
+        value -= step;
         if (value < target) value = target;
     }
 }

@@ -1,7 +1,7 @@
-// The frame protocol every screen loop follows, in one place: a screen entered starts with no key or
-// click left over from the screen before it; each frame clears the canvas, advances the frame clock
-// (setting `delta`) and polls the mouse, and ends with the cursor drawn over everything and the
-// paced present. Fades and alphas move toward their targets through moveToward.
+// The steps of the frame protocol that every screen's loop (gui/ScreenLoop.h) is made of: a screen
+// entered starts with no key or click left over from the screen before it; each frame clears the
+// canvas and advances the frame clock (setting `delta`), and ends with the cursor drawn over
+// everything and the paced present. Fades and alphas move toward their targets through moveToward.
 #pragma once
 
 #include <string>
@@ -29,8 +29,6 @@ std::string currentScreen();
 
 // Clears the canvas and advances the frame clock, setting `delta`.
 void beginFrame();
-// beginFrame, then polls the mouse: the start of every screen's frame but the message window's.
-void beginFrameAndPollMouse();
 // Draws the cursor over the frame and presents it, paced to 60 Hz.
 void endFrame();
 
@@ -40,5 +38,5 @@ void endFrame();
 void restartClocks();
 
 // Moves `value` toward `target` by rate x delta and stops exactly on it: up while below, then down
-// while above, as every fade of the game does.
+// while above, as every fade, slide and alpha of the game does.
 void moveToward(float& value, float target, float rate);

@@ -1,6 +1,8 @@
 // The piece's shadow, hint pulse and flight.
 #include "cutting/TPuzel.h"
 
+#include "core/FlightCurve.h"
+#include "core/FrameLoop.h"
 #include "core/TDeltaTime.h"
 #include "platform/Draw.h"
 
@@ -14,8 +16,8 @@ bool TPuzel::updateCurve() {
     const float p2x = static_cast<float>(static_cast<int>(homeX));
     const float p2y = static_cast<float>(static_cast<int>(homeY));
     const float t = curveT;
-    curveX = p0x + 2.0f * t * (controlX - p0x) + t * t * (p0x - 2.0f * controlX + p2x);
-    curveY = p0y + 2.0f * t * (controlY - p0y) + t * t * (p0y - 2.0f * controlY + p2y);
+    curveX = flightCurve(p0x, controlX, p2x, t);
+    curveY = flightCurve(p0y, controlY, p2y, t);
     curveT += 0.005f * delta;
     if (curveT > 1.0f) {
         curveT = 1.0f;
@@ -107,16 +109,7 @@ int TPuzel::wObszarze(int rx, int ry, int rw, int rh) const {
 }
 
 void TPuzel::alphaUpdate() {
-    // Toward the target whatever the sign or size of the frame delta, and never past it.
-    const float step = std::fabs(0.06f * delta);
-    if (shadowAlpha > targetAlpha) {
-        shadowAlpha -= step;
-        if (shadowAlpha < targetAlpha) shadowAlpha = targetAlpha;
-    }
-    if (shadowAlpha < targetAlpha) {
-        shadowAlpha += step;
-        if (shadowAlpha > targetAlpha) shadowAlpha = targetAlpha;
-    }
+    moveToward(shadowAlpha, targetAlpha, 0.06f);
     if (hint == 0) {
         pulse = 255;
     } else {

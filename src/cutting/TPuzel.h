@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-class TPuzel : public std::enable_shared_from_this<TPuzel> {
+class TPuzel {
   public:
     std::vector<TSasiadPtr> neighbours;
     // Cut-line pixels around the piece in picture coordinates, in the order the fill met them.

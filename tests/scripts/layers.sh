@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The layers depend downward only: no layer library may use a symbol that only a higher layer
-# defines, and SDL appears only in the platform layer. (The data generator links the platform layer
+# defines, no layer includes a higher layer's header or declares a global of a higher layer's type,
+# and SDL appears only in the platform layer. (The data generator links the platform layer
 # alone, and later the cutting layer; that stays possible only while this holds.)
 # Arguments: <build dir> <source dir> [<data dir>]
 set -euo pipefail
@@ -33,6 +34,26 @@ for i in "${!layers[@]}"; do
         c++filt <"$work/wrong" | sed 's/^/  /'
         status=1
     fi
+done
+
+# The same rule in the sources: no layer includes a header of a higher one, and none declares a
+# global of a higher layer's type (an extern, or a forward declaration that lets one point there).
+for i in "${!layers[@]}"; do
+    layer=${layers[$i]}
+    for higher in "${layers[@]:$((i + 1))}"; do
+        if grep -rnE "#include \"$higher/" "$source/src/$layer"; then
+            echo "FAIL: the $layer layer includes headers of the $higher layer (above)"
+            status=1
+        fi
+        # The types the higher layer defines (not those it only declares).
+        types=$(grep -rhE '^(class|struct) T[A-Za-z0-9_]+' "$source/src/$higher" --include=*.h | grep -v ';$' |
+            awk '{print $2}' | sort -u | paste -sd'|' -)
+        [ -n "$types" ] || continue
+        if grep -rnE "^(extern .*\b($types)\b|(class|struct) ($types);)" "$source/src/$layer"; then
+            echo "FAIL: the $layer layer declares a global or a forward declaration of a type of the $higher layer"
+            status=1
+        fi
+    done
 done
 
 if grep -rlE '#include [<"]SDL' "$source/src" | grep -v "^$source/src/platform/"; then
