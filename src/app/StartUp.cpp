@@ -117,7 +117,7 @@ void startGame() {
     // The loading screen shows the menu picture, loaded once here for both.
     game->background = platform::Image::load("gfx/menu-screen.jpg");
     platform::setWindowTitle(windowTitleText);
-    platform::seedRnd(static_cast<uint64_t>(platform::millisecs()));
+    platform::seedRnd(platform::startSeed());
     deltatime->SetFPS(60.0f);
     openGraphics(settings->fullScreen);
 

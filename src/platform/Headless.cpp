@@ -32,6 +32,9 @@ void setFrameTime(int firstMs, int secondMs) {
     headlessState().frameTimes[0] = firstMs;
     headlessState().frameTimes[1] = secondMs;
 }
+void fixSeed(std::optional<uint64_t> seed) {
+    headlessState().fixedSeed = seed;
+}
 void setFrameHook(FrameHook hook) {
     headlessState().hook = std::move(hook);
 }
@@ -83,6 +86,7 @@ void reset() {
     h.frameTimes[1] = 17;
     h.hook = nullptr;
     h.pollHook = nullptr;
+    h.fixedSeed.reset();
     h.messages.clear();
     h.urls.clear();
     clearQueue();

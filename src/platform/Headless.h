@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ void useVirtualClock(bool on);
 bool virtualClock();
 void advanceClock(int64_t ms);
 void setFrameTime(int firstMs, int secondMs);
+
+// The seed of every run started from now on (startSeed), instead of the system's entropy; nullopt
+// gives the entropy back. Kept until changed or reset.
+void fixSeed(std::optional<uint64_t> seed);
 
 // Called inside every flip, after the frame is drawn and before it is shown; the frame number
 // counts presents from 1. The hook may queue input, inspect the game and save the frame.
@@ -51,7 +56,8 @@ const std::vector<Shown>& urlsOpened();
 // Writes the canvas as drawn so far in this frame to a PNG file.
 bool saveFrame(const std::string& path);
 
-// Between tests: the virtual clock back to 0 with the default frame times, no hooks, an empty queue,
+// Between tests: the virtual clock back to 0 with the default frame times, no hooks, no fixed seed, an
+// empty queue,
 // no pending input, the pointer at (0, 0) and nothing recorded. Whether the virtual clock is on, and the
 // count of presents, are kept. The game's own clocks read the counter too: restartClocks (core/FrameLoop.h)
 // sets them to the new time.

@@ -23,6 +23,12 @@ class Random {
 
 // The game's one generator.
 void seedRnd(uint64_t seed);
+// The seed last given to seedRnd.
+uint64_t lastSeed();
+// A seed for a new run: the operating system's entropy mixed with the clock, so that every launch
+// deals a new puzzle. A fixed seed instead where one is asked for: the number in TESSARO_SEED (for
+// benchmarks and scripted runs), or the headless seam's (headless::fixSeed).
+uint64_t startSeed();
 int Rand(int low, int high);
 float Rnd(float low, float high);
 Random& globalRandom();

@@ -11,10 +11,13 @@
 #include "cutting/TKreatorKlockow.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
+#include "platform/Random.h"
 #include "play/TPuzzelGame.h"
 
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
+#include <vector>
 
 using namespace testing_support;
 using platform::Key;
@@ -66,6 +69,55 @@ TEST(MenuRoad, APuzzleFromStartUpToQuit) {
     ASSERT_TRUE(result.passed());
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(game->quit, 1);
+}
+
+// What one launch dealt: the seed of its run, its cut lines and where its pieces were scattered.
+struct Dealt {
+    uint64_t seed = 0;
+    std::vector<int> lines; // every line record's four numbers, in order
+    std::vector<float> scatter;
+    bool operator==(const Dealt& other) const = default;
+};
+
+// Launches the game, chooses the 4 x 3 set and notes what the board dealt; then leaves.
+Dealt launchAndDeal(std::optional<uint64_t> seed) {
+    TempHome home;
+    Dealt dealt;
+    Script s;
+    toSelection(s).click(thumbnails[0]);
+    s.when(boardState("GRA")).then([&] {
+        dealt.seed = platform::lastSeed();
+        for (const auto& shape : puzzelGame->model.shapes) {
+            for (const auto& l : shape->lines) dealt.lines.insert(dealt.lines.end(), {l.x1, l.y1, l.x2, l.y2});
+        }
+        for (const auto& p : puzzelGame->model.allPieces) dealt.scatter.insert(dealt.scatter.end(), {p->x, p->y});
+    });
+    s.key(Key::Escape).when(menuFadedIn()).key(Key::Escape);
+    closeMoreGames(s);
+    GameRun run(s);
+    run.seed(seed);
+    EXPECT_TRUE(run.play().passed());
+    return dealt;
+}
+
+TEST(MenuRoad, EveryLaunchDealsANewPuzzleAndAFixedSeedTheSameOne) {
+    // Launches as a player makes them, seeded from the system: every one a new seed, new cut lines and a
+    // new scatter.
+    std::vector<Dealt> launches;
+    for (int i = 0; i < 8; ++i) launches.push_back(launchAndDeal(std::nullopt));
+    for (size_t a = 0; a < launches.size(); ++a) {
+        ASSERT_EQ(launches[a].lines.size() % 4, 0u);
+        ASSERT_FALSE(launches[a].lines.empty());
+        for (size_t b = a + 1; b < launches.size(); ++b) {
+            EXPECT_NE(launches[a].seed, launches[b].seed) << a << " and " << b;
+            EXPECT_NE(launches[a].lines, launches[b].lines) << a << " and " << b;
+            EXPECT_NE(launches[a].scatter, launches[b].scatter) << a << " and " << b;
+        }
+    }
+    // A fixed seed (the seam of tests and benchmarks) deals the same puzzle every time.
+    const Dealt first = launchAndDeal(42), second = launchAndDeal(42);
+    EXPECT_EQ(first.seed, 42u);
+    EXPECT_EQ(first, second);
 }
 
 TEST(MenuRoad, CancelFadesTheMenuBackInOverTwentyFramesWithoutAPuzzle) {

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 using namespace testing_support;
 using platform::Key;
 
@@ -193,6 +196,51 @@ TEST_F(AidsPlayTest, EscapeLeavesTheMessageWindowOpen) {
     script.click({310, 350});
     ASSERT_TRUE(GameRun(script).play([] { return messageWindow->mainLoop(); }).passed());
     EXPECT_TRUE(stillOpen);
+}
+
+// Keys pressed in a window over the board are that window's: once it closes, none of them acts on the
+// board (Escape would leave it, Space would clean up, H would give a hint).
+TEST_F(AidsPlayTest, KeysPressedInAWindowOverTheBoardNeverActOnTheBoard) {
+    const struct {
+        const char* window;
+        Point open;                    // the toolbar button that opens it
+        std::vector<Key> keys;         // pressed while it is open
+        std::function<void(Script&)> close;
+    } cases[] = {
+        {"message window", {280, 20}, {Key::Escape, Key::Space, Key::H},
+         [](Script& s) { s.afterFrames(5).click({310, 350}); }}, // Cancel
+        {"settings", {619, 20}, {Key::Space, Key::H, Key::Escape}, // Escape closes it
+         [](Script&) {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        row();
+        std::vector<std::pair<float, float>> before, after;
+        auto positions = [](std::vector<std::pair<float, float>>& into) {
+            into.clear();
+            for (const auto& p : puzzelGame->model.allPieces) into.emplace_back(p->x, p->y);
+        };
+        int hinted = -1;
+        std::string screenAfter;
+        Script script;
+        script.afterFrames(25).then([&] { positions(before); }).click(c.open);
+        script.when(onScreen(c.window), 10).afterFrames(25);
+        for (const Key k : c.keys) script.key(k).afterFrames(2);
+        c.close(script);
+        script.when(onScreen("board"), 120).afterFrames(30).then([&] {
+            positions(after);
+            hinted = 0;
+            for (const auto& p : puzzelGame->model.allPieces) hinted += p->hint;
+            screenAfter = currentScreen();
+        });
+        script.key(Key::Escape);
+        ASSERT_TRUE(playBoard(script).passed());
+        EXPECT_EQ(screenAfter, "board");
+        EXPECT_EQ(board().fadeTarget, 0.0f) << "the board was being left";
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(hinted, 0);
+        EXPECT_EQ(board().state(), "GRA");
+    }
 }
 
 TEST_F(AidsPlayTest, TheGhostStaysOnIntoTheNextPuzzle) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The road of a player in the real window under Xvfb, with the OpenGL renderer and the Release build
 # that ./play starts: the menu, the credits (the card flies in over the menu and out on a click),
-# Play, the 12-piece picture, three pieces dragged on the board, Escape back to the menu, More games
+# Play, the 12-piece picture, three pieces dragged on the board, the sort-up question answered by
+# Escape and then Cancel (the board stays as it was), Escape back to the menu, More games
 # (a hovered column shows its preview; Quit fades back to the menu), and Escape out of the menu and of
 # the more-games screen shown on the way. No web link is clicked: that would start a browser. A
 # screenshot of every screen goes to <build>/test-frames/road-*.png.
@@ -117,6 +118,20 @@ shot board-dragged
 moved=$(differing board-tidy board-dragged)
 echo "pixels changed by the drags: $moved"
 [ "${moved:-0}" -gt 20000 ] 2>/dev/null || fail "the drags moved nothing"
+# Sort up asks first. Escape at the question is not the question's business and must not reach the
+# board once Cancel has closed it: the board stays, every piece where it was.
+xdotool mousemove --window "$window" 280 20 click 1 # Sort up
+sleep 1
+shot question
+expect_differ board-dragged question 20000 "the sort-up question did not open"
+xdotool key --window "$window" Escape
+sleep 0.5
+xdotool mousemove --window "$window" 310 350 click 1 # Cancel
+sleep 1.5
+xdotool mousemove --window "$window" 560 420
+sleep 0.3
+shot board-after-question
+expect_alike board-dragged board-after-question 3000 "after Escape at the question and Cancel the board changed or was left"
 xdotool key --window "$window" Escape
 sleep 1
 shot menu-again

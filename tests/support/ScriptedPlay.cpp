@@ -235,6 +235,11 @@ GameRun& GameRun::workTime(int ms) {
     return *this;
 }
 
+GameRun& GameRun::seed(std::optional<uint64_t> seed) {
+    seed_ = seed;
+    return *this;
+}
+
 RunResult GameRun::play() {
     RunResult result = play(runGame);
     // As the program's entry point leaves it.
@@ -248,6 +253,7 @@ RunResult GameRun::play(const std::function<int()>& entry) {
     RunResult result;
     headless::reset();
     headless::useVirtualClock(true);
+    headless::fixSeed(seed_);
     restartClocks();
     drawingDefaults();
     if (!runningScreens().empty()) {

@@ -15,7 +15,9 @@
 #include "platform/Pixmap.h"
 
 #include <functional>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -112,6 +114,9 @@ class GameRun {
     // Every heartbeat of long work on the loading screen takes `ms` of virtual time, so that the
     // loading screen presents frames as it would on a real machine.
     GameRun& workTime(int ms);
+    // The seed the game's start-up takes: a fixed one unless told otherwise, so that a run deals the
+    // same puzzle every time; nullopt for the system's entropy, as a launch of the game has it.
+    GameRun& seed(std::optional<uint64_t> seed);
 
     // The whole game from scratch, until it ends (or the script finishes it). A run that fails, or
     // presents no frame, adds a test failure naming why, with the game's state.
@@ -125,6 +130,7 @@ class GameRun {
     std::vector<std::function<void(long)>> hooks_;
     std::map<long, std::string> captureAt_;
     int workMs_ = 0;
+    std::optional<uint64_t> seed_ = 0;
 };
 
 // Writes the canvas as drawn so far to <build>/test-frames/<name>.png and returns it.

@@ -11,6 +11,7 @@
 #include <SDL.h>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,7 @@ struct InputState {
 
 struct HeadlessState {
     bool virtualClock = false;
+    std::optional<uint64_t> fixedSeed; // the start seed a test asked for
     bool inFrameHook = false;
     int64_t virtualMs = 0;
     int frameTimes[2] = {16, 17};
