@@ -58,6 +58,10 @@ void DataTree::saveBytes(const std::string& relative, const std::vector<uint8_t>
     record(relative, origin, licence);
 }
 
+void DataTree::saveText(const std::string& relative, const std::string& text, const std::string& origin) {
+    saveBytes(relative, std::vector<uint8_t>(text.begin(), text.end()), origin);
+}
+
 void DataTree::copyFile(const std::string& relative, const std::string& source, const std::string& origin,
                         const std::string& licence) {
     const auto bytes = platform::loadBytes(source);
