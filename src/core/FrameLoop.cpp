@@ -8,6 +8,9 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 std::vector<std::string>& screens() {
@@ -25,6 +28,12 @@ void enterScreen() {
 
 ScreenScope::ScreenScope(std::string name) {
     enterScreen(); // first: the pump may throw (the window closed), and nothing is pushed then
+    // For scripts that run the installed game without a display: which screen it has reached.
+    static const bool report = std::getenv("TESSARO_REPORT_SCREENS") != nullptr;
+    if (report) {
+        std::printf("screen: %s\n", name.c_str());
+        std::fflush(stdout);
+    }
     screens().push_back(std::move(name));
 }
 

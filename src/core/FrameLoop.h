@@ -13,7 +13,8 @@ void enterScreen();
 
 // A screen's loop while it runs: made at the top of the loop, it enters the screen (enterScreen) and
 // names it until the loop ends, however it ends. The names tell tests and their state dumps which
-// screen is on top.
+// screen is on top; with TESSARO_REPORT_SCREENS set, each screen entered is also said on stdout
+// ("screen: menu").
 class ScreenScope {
   public:
     explicit ScreenScope(std::string name);
