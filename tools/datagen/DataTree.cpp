@@ -8,7 +8,7 @@
 
 namespace datagen {
 
-const char* const ownLicence = "original work of Tessaro Puzzle Game, under the game's own licence";
+const char* const ownLicence = "CC-BY-4.0, original work of Tessaro Puzzle Game (see LICENSE)";
 
 DataTree::DataTree(std::string root) : root_(std::move(root)) {
     while (root_.size() > 1 && root_.back() == '/') root_.pop_back();

@@ -11,7 +11,7 @@
 
 namespace datagen {
 
-// The licence of everything the generator makes itself.
+// The licence of everything the generator makes itself (the game's LICENSE says so too).
 extern const char* const ownLicence;
 
 class DataTree {
