@@ -8,6 +8,7 @@
 #
 #   bench/real_window.sh [build dir, default build/release] [runs, default 5]
 #   BENCH_CONFIGS="default software" bench/real_window.sh    # only some of the configurations
+#   BENCH_WINDOW=1200x900 bench/real_window.sh               # a window of that size, not 800 x 600
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(cd "${1:-$root/build/release}" && pwd)
@@ -23,11 +24,21 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) at start"
 
-xvfb-run -a -s "-screen 0 1024x768x24" bash -s "$build" "$runs" "$work" "$configs" <<'SCRIPT'
+window=${BENCH_WINDOW:-}
+screen=1024x768
+[ -n "$window" ] && screen=1600x1200
+xvfb-run -a -s "-screen 0 ${screen}x24" bash -s "$build" "$runs" "$work" "$configs" "$window" <<'SCRIPT'
 set -uo pipefail
-build=$1 runs=$2 work=$3 configs=$4
+build=$1 runs=$2 work=$3 configs=$4 size=$5
 export HOME="$work/home" TESSARO_DATA="$build/data" TESSARO_REPORT_FIRST_FRAME=1
 mkdir -p "$HOME"
+if [ -n "$size" ]; then
+    # The window's size as the game keeps it between runs.
+    mkdir -p "$HOME/Library/Preferences/.tessaroPuzzleGame/data"
+    printf 'options{\n\tsound=0.5\n\tmusic=0.5\n\tekran=0\n\twindowWidth=%s\n\twindowHeight=%s\n}\n' \
+        "${size%x*}" "${size#*x}" >"$HOME/Library/Preferences/.tessaroPuzzleGame/data/options.tsc"
+    echo "window: $size"
+fi
 tick=$(getconf CLK_TCK)
 
 nowNs() { date +%s%N; }

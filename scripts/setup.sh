@@ -11,9 +11,11 @@ packages=(
 )
 if [[ "${1:-}" == "--test" ]]; then
     # xfonts-base: the font of the message boxes that the game shows before its window opens; openbox:
-    # the window manager that grants full screen in the real-window tests.
-    packages+=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils xfonts-base openbox imagemagick
-        libgl1-mesa-dri clang libclang-rt-14-dev)
+    # the window manager that grants full screen in the real-window tests, and wmctrl to maximise
+    # there. The install and package tests validate with desktop-file-utils, appstream and lintian,
+    # draw the SVG icon with librsvg2-bin and find the package's dependencies with dpkg-dev.
+    packages+=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils xfonts-base openbox wmctrl imagemagick
+        libgl1-mesa-dri clang libclang-rt-14-dev desktop-file-utils appstream lintian dpkg-dev librsvg2-bin)
 fi
 
 missing=()

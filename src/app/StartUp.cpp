@@ -17,6 +17,7 @@
 #include "platform/Draw.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
+#include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/System.h"
 #include "play/BoardWindows.h"
@@ -36,6 +37,13 @@ namespace {
 
 const char* const windowTitleText = "Tessaro Puzzle Game";
 
+// Where `cmake --install` puts the data tree, seen from the installed executable.
+#ifdef TESSARO_DATA_FROM_BIN
+const char* const installedDataFromBin = TESSARO_DATA_FROM_BIN;
+#else
+const char* const installedDataFromBin = "../share/tessaro-puzzle-game";
+#endif
+
 bool holdsDataTree(const std::string& folder) {
     return !folder.empty() && platform::fileType(folder + "/gfx") == platform::fileFolder;
 }
@@ -47,7 +55,7 @@ bool enterDataTree(std::string* searched) {
     if (const char* env = std::getenv("TESSARO_DATA"); env && *env) candidates.emplace_back(env);
     const std::string exe = platform::executableFolder();
     candidates.push_back(exe + "/data");
-    candidates.push_back(exe + "/../share/tessaro-puzzle-game");
+    candidates.push_back(exe + "/" + installedDataFromBin);
     candidates.push_back(exe);
     candidates.push_back(platform::currentFolder());
     for (const auto& folder : candidates) {
@@ -117,9 +125,14 @@ void startGame() {
     // The loading screen shows the menu picture, loaded once here for both.
     game->background = platform::Image::load("gfx/menu-screen.jpg");
     platform::setWindowTitle(windowTitleText);
+    // The desktop icon, drawn by the data generator, for the taskbar; no picture there is no loss.
+    platform::setWindowIcon(platform::loadPixmap("gfx/icon/64x64.png"));
     platform::seedRnd(platform::startSeed());
     deltatime->SetFPS(60.0f);
+    platform::setWindowSize({settings->windowWidth, settings->windowHeight, settings->windowMaximised != 0});
     openGraphics(settings->fullScreen);
+    // The stored size as fitted to this display: only the player's own resizing is stored again.
+    settings->noteWindowSize();
 
     platform::setBlend(platform::blendAlpha);
     platform::drawImage(game->background, 0, 0);
@@ -152,7 +165,13 @@ int runGame() {
     screenY = 600;
     GetDataFolders();
     settings->Load();
-    startGame();
+    try {
+        startGame();
+    } catch (const platform::QuitRequested&) {
+        settings->keepWindowSize(); // the window was closed: its size is kept all the same
+        throw;
+    }
+    settings->keepWindowSize();
     platform::showSystemCursor(true);
     return 0;
 }

@@ -22,9 +22,45 @@
 #include "storage/TSCError.h"
 #include "storage/TSCFunctions.h"
 
+#include <cmath>
 #include <cstdio>
+#include <optional>
 
 std::shared_ptr<TGameSettings> settings;
+
+namespace {
+
+const char* const widthKey = "windowWidth";
+const char* const heightKey = "windowHeight";
+const char* const maximisedKey = "windowMaximised";
+
+// A key that files written before it lack.
+std::optional<float> optionalNumber(const TSCFilePtr& file, const char* name) {
+    try {
+        return GetTSCNumberKey(file, "options", name, 0);
+    } catch (const TSCError&) {
+        return std::nullopt;
+    }
+}
+
+// A stored side in whole pixels; nothing for a value no window can have (the platform fits the rest
+// to the display).
+std::optional<int> windowSide(const TSCFilePtr& file, const char* name) {
+    const auto value = optionalNumber(file, name);
+    if (!value || !std::isfinite(*value) || *value < 1 || *value > 100000) return std::nullopt;
+    return static_cast<int>(*value);
+}
+
+void readWindowSize(TGameSettings& settings, const TSCFilePtr& file) {
+    const auto width = windowSide(file, widthKey), height = windowSide(file, heightKey);
+    if (width && height) {
+        settings.windowWidth = *width;
+        settings.windowHeight = *height;
+    }
+    if (const auto maximised = optionalNumber(file, maximisedKey)) settings.windowMaximised = *maximised != 0;
+}
+
+} // namespace
 
 std::string TGameSettings::settingsPath() const {
     return userFolderReady ? myDocsFolder + "/data/options.tsc" : std::string();
@@ -44,6 +80,8 @@ void TGameSettings::Load() {
             soundLevel = sound;
             musicLevel = music;
             fullScreen = screen;
+            readWindowSize(*this, file);
+            fileUsable = true;
         } catch (const TSCError& error) {
             // A damaged file is left as it is for the player to mend or delete; the game starts anyway.
             std::fprintf(
@@ -73,12 +111,32 @@ bool TGameSettings::save() {
         SetTSCNumberKey(file, "options", "sound", soundLevel, 0);
         SetTSCNumberKey(file, "options", "music", musicLevel, 0);
         SetTSCNumberKey(file, "options", "ekran", static_cast<float>(fullScreen), 0);
+        SetTSCNumberKey(file, "options", widthKey, static_cast<float>(windowWidth), 0);
+        SetTSCNumberKey(file, "options", heightKey, static_cast<float>(windowHeight), 0);
+        SetTSCNumberKey(file, "options", maximisedKey, static_cast<float>(windowMaximised), 0);
         SaveTSCFile(file, path);
+        fileUsable = true;
         return true;
     } catch (const TSCError& error) {
         platform::messageBox(messageTitle, std::string("The settings could not be saved: ") + error.what());
         return false;
     }
+}
+
+bool TGameSettings::noteWindowSize() {
+    if (!platform::graphicsOpen()) return false;
+    const platform::WindowSize size = platform::windowSize();
+    const int maximised = size.maximised ? 1 : 0;
+    if (size.width == windowWidth && size.height == windowHeight && maximised == windowMaximised)
+        return false;
+    windowWidth = size.width;
+    windowHeight = size.height;
+    windowMaximised = maximised;
+    return true;
+}
+
+void TGameSettings::keepWindowSize() {
+    if (noteWindowSize() && fileUsable) save();
 }
 
 namespace {
@@ -268,6 +326,7 @@ void TGameSettings::okSettings() {
     soundLevel = editSoundLevel;
     musicLevel = editMusicLevel;
     fullScreen = editFullScreen;
+    noteWindowSize();
     exitSettings();
     save();
 }

@@ -25,6 +25,14 @@ class TGameSettings {
     int editFullScreen = 0;
     float editMusicLevel = 0.5f;
     float editSoundLevel = 0.5f;
+    // The window's size when neither full screen nor maximised, and whether it is maximised, as the
+    // player left it; stored beside the three keys above, and absent from files written before them.
+    int windowWidth = 800;
+    int windowHeight = 600;
+    int windowMaximised = 0;
+    // The stored file was read, or written anew: the game may write it again. A damaged file is the
+    // player's to mend, and is never written over unasked.
+    bool fileUsable = false;
 
     // Button codes: OK, the plus and minus buttons of both rows, the window-mode button (on shows in
     // a window, off in full screen), and the first point of each row (lit and unlit, + 1 to 10).
@@ -57,6 +65,10 @@ class TGameSettings {
     void stworzOpcje();
     // Writes the stored values; false (after telling the player) when they could not be written.
     bool save();
+    // Takes the window's size from the platform; true when it differs from the stored one.
+    bool noteWindowSize();
+    // At the end of the game: stores the window's size when the player changed it.
+    void keepWindowSize();
 
     // Where the settings are stored; empty when the per-user folder could not be made.
     std::string settingsPath() const;

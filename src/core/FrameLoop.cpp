@@ -9,6 +9,8 @@
 #include "platform/Input.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -27,6 +29,12 @@ void enterScreen() {
 
 ScreenScope::ScreenScope(std::string name) {
     enterScreen(); // first: the pump may throw (the window closed), and nothing is pushed then
+    // For scripts that run the installed game without a display: which screen it has reached.
+    static const bool report = std::getenv("TESSARO_REPORT_SCREENS") != nullptr;
+    if (report) {
+        std::printf("screen: %s\n", name.c_str());
+        std::fflush(stdout);
+    }
     screens().push_back(std::move(name));
 }
 

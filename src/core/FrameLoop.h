@@ -14,7 +14,8 @@ void enterScreen();
 // A screen's loop while it runs: made at the top of the loop, it enters the screen (enterScreen) and
 // names it until the loop ends, however it ends. Ending, it forgets the key hits and clicks made in it
 // that it did not act on, so that a key pressed in one screen never acts in another. The names tell
-// tests and their state dumps which screen is on top.
+// tests and their state dumps which screen is on top; with TESSARO_REPORT_SCREENS set, each screen
+// entered is also said on stdout ("screen: menu").
 class ScreenScope {
   public:
     explicit ScreenScope(std::string name);

@@ -19,6 +19,18 @@ PixmapPtr shownFrame() {
     return internal::readTarget({0, 0, g.width, g.height});
 }
 
+PixmapPtr windowPicture() {
+    const auto& g = graphics();
+    if (!g.renderer || frameRecord().drawn > 0) return nullptr;
+    SDL_Texture* target = SDL_GetRenderTarget(g.renderer);
+    SDL_SetRenderTarget(g.renderer, nullptr);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(g.renderer, &w, &h);
+    PixmapPtr pixmap = internal::readTarget({0, 0, w, h});
+    SDL_SetRenderTarget(g.renderer, target);
+    return pixmap;
+}
+
 PixmapPtr plainFrame() {
     const auto& g = graphics();
     if (!g.renderer) return nullptr;

@@ -19,6 +19,9 @@ FrameCounts frameCounts();
 // The picture the window shows now: the last frame presented, without this frame's drawing. Null
 // when this frame's drawing was already read back (grabPixmap, saveFrame) or nothing is open.
 PixmapPtr shownFrame();
+// The whole window as the player sees it now, bars and all, in the window's pixels; null as for
+// shownFrame.
+PixmapPtr windowPicture();
 // This frame's drawing so far, drawn whole on black into a separate 800 x 600 texture, the way every
 // frame was drawn before frames were compared. Leaves the window and the frame untouched.
 PixmapPtr plainFrame();

@@ -101,12 +101,10 @@ void showCanvas() {
     SDL_SetRenderTarget(g.renderer, nullptr);
     int outW = g.width, outH = g.height;
     SDL_GetRendererOutputSize(g.renderer, &outW, &outH);
-    const float scale = std::min(static_cast<float>(outW) / g.width, static_cast<float>(outH) / g.height);
-    const float w = g.width * scale, h = g.height * scale;
-    g.letterbox = {(outW - w) / 2.0f, (outH - h) / 2.0f, w, h};
+    const SDL_FRect letterbox = letterboxIn(outW, outH);
     SDL_SetRenderDrawColor(g.renderer, 0, 0, 0, 255);
     SDL_RenderClear(g.renderer);
-    SDL_RenderCopyF(g.renderer, g.canvas, nullptr, &g.letterbox);
+    SDL_RenderCopyF(g.renderer, g.canvas, nullptr, &letterbox);
     SDL_RenderPresent(g.renderer);
     SDL_SetRenderTarget(g.renderer, g.canvas);
 }
@@ -114,7 +112,6 @@ void showCanvas() {
 void showWhole() {
     auto& g = graphics();
     if (g.direct) {
-        g.letterbox = {0, 0, static_cast<float>(g.width), static_cast<float>(g.height)};
         SDL_RenderPresent(g.renderer);
     } else {
         showCanvas();

@@ -4,6 +4,7 @@
 #include "platform/internal/Backend.h"
 #include "platform/internal/RendererChoice.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -60,6 +61,35 @@ void pace() {
 
 } // namespace
 
+SDL_FRect letterboxIn(int outW, int outH) {
+    const auto& g = graphics();
+    const float scale = std::min(static_cast<float>(outW) / g.width, static_cast<float>(outH) / g.height);
+    const float w = g.width * scale, h = g.height * scale;
+    return {(outW - w) / 2.0f, (outH - h) / 2.0f, w, h};
+}
+
+void noteWindowSize(Uint8 windowEvent) {
+    auto& g = graphics();
+    if (!g.window || g.fullScreen) return;
+    const Uint32 flags = SDL_GetWindowFlags(g.window);
+    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED)) return;
+    if (flags & SDL_WINDOW_MAXIMIZED) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(g.window, &w, &h);
+        // The maximised size came in before the news of being maximised: the size before it is the
+        // one to restore.
+        if (windowEvent == SDL_WINDOWEVENT_MAXIMIZED && g.windowed.width == w && g.windowed.height == h)
+            g.windowed = g.previousWindowed;
+        g.windowed.maximised = true;
+        return;
+    }
+    WindowSize now;
+    SDL_GetWindowSize(g.window, &now.width, &now.height);
+    if (now == g.windowed) return;
+    g.previousWindowed = g.windowed;
+    g.windowed = now;
+}
+
 void recreateCanvas() {
     auto& g = graphics();
     ++g.generation;
@@ -73,16 +103,68 @@ void recreateCanvas() {
 
 using internal::graphics;
 
+namespace {
+
+// The kept window size fitted to the display the window is on (or the first one).
+WindowSize fittedWindowSize() {
+    const auto& g = graphics();
+    const int display = g.window ? std::max(0, SDL_GetWindowDisplayIndex(g.window)) : 0;
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) usable = {0, 0, 0, 0};
+    return fitWindowSize(g.windowed, g.width, g.height, usable.w, usable.h);
+}
+
+void applyIcon() {
+    auto& g = graphics();
+    if (!g.window || !g.icon) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        g.icon->data(), g.icon->width(), g.icon->height(), 32, g.icon->width() * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return;
+    SDL_SetWindowIcon(g.window, surface);
+    SDL_FreeSurface(surface);
+}
+
+// Back from full screen: the size the window had before, maximised again if it was.
+void restoreWindowed() {
+    auto& g = graphics();
+    const WindowSize size = fittedWindowSize();
+    g.windowed = size;
+    SDL_SetWindowSize(g.window, size.width, size.height);
+    SDL_SetWindowPosition(g.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    if (size.maximised) SDL_MaximizeWindow(g.window);
+}
+
+} // namespace
+
+void setWindowSize(WindowSize size) {
+    auto& g = graphics();
+    g.windowed = size;
+    g.previousWindowed = size;
+    if (!g.window || g.fullScreen) return;
+    // An open window takes the size at once (a test that runs the game again in the same process).
+    if (SDL_GetWindowFlags(g.window) & SDL_WINDOW_MAXIMIZED) SDL_RestoreWindow(g.window);
+    restoreWindowed();
+}
+
+WindowSize windowSize() {
+    const auto& g = graphics();
+    WindowSize size = g.windowed;
+    if (size.width <= 0 || size.height <= 0) size = {g.width, g.height, size.maximised};
+    return size;
+}
+
+void setWindowIcon(const PixmapPtr& icon) {
+    graphics().icon = icon ? icon->copy() : nullptr;
+    applyIcon();
+}
+
 bool openGraphics(int width, int height, bool fullScreen) {
     auto& g = graphics();
     if (g.window) {
         if (g.fullScreen != fullScreen) {
             SDL_SetWindowFullscreen(g.window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-            if (!fullScreen) {
-                SDL_SetWindowSize(g.window, g.width, g.height);
-                SDL_SetWindowPosition(g.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-            }
             g.fullScreen = fullScreen;
+            if (!fullScreen) restoreWindowed();
             internal::wholeFrameNeeded();
         }
         showSystemCursor(false);
@@ -99,13 +181,17 @@ bool openGraphics(int width, int height, bool fullScreen) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (choice.openGL()) flags |= SDL_WINDOW_OPENGL;
     if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    g.window = SDL_CreateWindow(g.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                height, flags);
+    const WindowSize size = fittedWindowSize();
+    g.windowed = g.previousWindowed = {size.width, size.height, size.maximised};
+    if (size.maximised && !fullScreen) flags |= SDL_WINDOW_MAXIMIZED;
+    g.window = SDL_CreateWindow(g.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                size.height, flags);
     if (!g.window) {
         std::fprintf(stderr, "Cannot open a window: %s\n", SDL_GetError());
         return false;
     }
     SDL_SetWindowMinimumSize(g.window, width / 2, height / 2);
+    applyIcon();
     g.renderer = internal::createRenderer(g.window, choice);
     if (!g.renderer) {
         std::fprintf(stderr, "Cannot start a renderer: %s\n", SDL_GetError());

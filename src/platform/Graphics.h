@@ -3,6 +3,9 @@
 // window and renderer, so every image stays valid.
 #pragma once
 
+#include "platform/Pixmap.h"
+#include "platform/WindowSize.h"
+
 #include <string>
 
 namespace platform {
@@ -17,6 +20,17 @@ bool graphicsOpen();
 bool isFullScreen();
 int canvasWidth();
 int canvasHeight();
+
+// The window's size when it is neither full screen nor maximised, and whether it is maximised. Set
+// before openGraphics, the window opens so (fitted to the display, see fitWindowSize); set while a
+// window is open, that window takes it. The player's resizing changes it, and leaving full screen
+// gives it back.
+void setWindowSize(WindowSize size);
+WindowSize windowSize();
+
+// The picture that the desktop shows for the window (taskbar, window list); kept for a window
+// opened later.
+void setWindowIcon(const PixmapPtr& icon);
 
 void setWindowTitle(const std::string& title);
 std::string windowTitle();

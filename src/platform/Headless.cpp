@@ -62,6 +62,19 @@ void queueKey(Key key) {
 void queueQuit() {
     internal::input().queue.push_back(ScriptedEvent{ScriptedEvent::quit});
 }
+void resizeWindow(int width, int height) {
+    if (SDL_Window* window = internal::graphics().window) SDL_SetWindowSize(window, width, height);
+}
+void movePointerInWindow(int x, int y) {
+    SDL_Window* window = internal::graphics().window;
+    if (!window) return;
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.windowID = SDL_GetWindowID(window);
+    event.motion.x = x;
+    event.motion.y = y;
+    SDL_PushEvent(&event);
+}
 void clearQueue() {
     internal::input().queue.clear();
 }

@@ -39,6 +39,10 @@ void queueMouseMove(int x, int y);
 void queueMouseDown();
 void queueMouseUp();
 void queueKey(Key key);
+// The player resizes the window to width x height, or moves the pointer to (x, y) in the window: the
+// system's own events, which the next pump maps to the canvas as it does a real window's.
+void resizeWindow(int width, int height);
+void movePointerInWindow(int x, int y);
 // The player closes the window: the pump that reaches it throws QuitRequested.
 void queueQuit();
 void clearQueue();

@@ -30,7 +30,8 @@ void hitKey(InputState& in, Key key) {
     ++in.keyHits[static_cast<int>(key)];
 }
 
-// Window coordinates to canvas coordinates, through the letterbox.
+// Window coordinates to canvas coordinates, through the letterbox of the window's size now: a
+// pointer event that follows a resize in the same pump already lands where the next frame shows.
 void moveTo(InputState& in, int windowX, int windowY) {
     auto& g = graphics();
     float px = static_cast<float>(windowX), py = static_cast<float>(windowY);
@@ -42,10 +43,9 @@ void moveTo(InputState& in, int windowX, int windowY) {
         SDL_GetWindowSizeInPixels(g.window, &outW, &outH);
         px *= static_cast<float>(outW) / std::max(1, winW);
         py *= static_cast<float>(outH) / std::max(1, winH);
-        if (g.letterbox.w > 0 && g.letterbox.h > 0) {
-            px = (px - g.letterbox.x) * g.width / g.letterbox.w;
-            py = (py - g.letterbox.y) * g.height / g.letterbox.h;
-        }
+        const SDL_FRect letterbox = letterboxIn(std::max(1, outW), std::max(1, outH));
+        px = (px - letterbox.x) * g.width / letterbox.w;
+        py = (py - letterbox.y) * g.height / letterbox.h;
     }
     in.mouseX = static_cast<int>(px);
     in.mouseY = static_cast<int>(py);
@@ -109,11 +109,14 @@ void pumpEvents() {
         case SDL_WINDOWEVENT:
             // The window's picture was lost or moved to other pixels: show the next frame whole.
             switch (event.window.event) {
-            case SDL_WINDOWEVENT_EXPOSED:
-            case SDL_WINDOWEVENT_SHOWN:
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_MAXIMIZED:
             case SDL_WINDOWEVENT_SIZE_CHANGED:
+                internal::noteWindowSize(event.window.event);
+                internal::wholeFrameNeeded();
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SHOWN:
             case SDL_WINDOWEVENT_DISPLAY_CHANGED:
                 internal::wholeFrameNeeded();
                 break;

@@ -9,6 +9,7 @@
 #include "core/TDeltaTime.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
+#include "platform/Headless.h"
 #include "platform/Pixmap.h"
 #include "storage/TSCFunctions.h"
 
@@ -167,4 +168,95 @@ TEST(StartUp, TheEntryPointRunsOnceAndAFreshRunStartsFromScratch) {
     EXPECT_NEAR(seen.firstMenuDelta, 0.0f, 0.1f);
     ASSERT_TRUE(first.captures.count("first-loading") && second.captures.count("loading-screen"));
     EXPECT_TRUE(samePixels(*first.captures.at("first-loading"), *second.captures.at("loading-screen")));
+}
+
+namespace {
+
+// Runs the game to its main menu, notes the window's size there, has the player make it
+// width x height, and leaves with Escape, or by closing the window.
+struct Resized {
+    WindowSize atMenu;
+};
+RunResult startResizeAndLeave(Resized& seen, int width, int height, bool closeWindow = false) {
+    Script script;
+    script.when(onScreen("menu")).then([&] {
+        seen.atMenu = windowSize();
+        headless::resizeWindow(width, height);
+    });
+    script.afterFrames(2);
+    if (closeWindow) {
+        script.closeWindow();
+    } else {
+        script.key(Key::Escape).when(onScreen("more games")).key(Key::Escape);
+    }
+    return GameRun(script).play();
+}
+
+std::string optionsText(const TempHome& home) {
+    return loadText(userData(home) + "/options.tsc").value_or("(no file)");
+}
+
+} // namespace
+
+// The window's size is kept beside the three stored keys, whose meaning does not change, whether the
+// game is left from its menu or by closing the window.
+TEST(StartUp, TheWindowsSizeIsKeptForTheNextStart) {
+    TempHome home;
+    Resized first;
+    EXPECT_EQ(startResizeAndLeave(first, 1000, 700).status, 0);
+    EXPECT_EQ(first.atMenu, (WindowSize{800, 600, false}));
+    EXPECT_EQ(optionsText(home), "options{\n\tsound=0.500000000\n\tmusic=0.500000000\n\tekran=0.00000000\n"
+                                 "\twindowWidth=1000.00000\n\twindowHeight=700.000000\n"
+                                 "\twindowMaximised=0.00000000\n}\n");
+
+    Resized second;
+    const RunResult closed = startResizeAndLeave(second, 900, 650, true);
+    EXPECT_TRUE(closed.windowClosed);
+    EXPECT_EQ(second.atMenu, (WindowSize{1000, 700, false}));
+    auto stored = CreateTSCFile();
+    LoadTSCFile(stored, userData(home) + "/options.tsc");
+    EXPECT_FLOAT_EQ(GetTSCNumberKey(stored, "options", "windowWidth"), 900);
+    EXPECT_FLOAT_EQ(GetTSCNumberKey(stored, "options", "windowHeight"), 650);
+    EXPECT_FLOAT_EQ(GetTSCNumberKey(stored, "options", "ekran"), 0);
+}
+
+// Files written before the window's size was kept, and sizes no display can show.
+TEST(StartUp, AStoredWindowSizeIsFittedToTheDisplayAndAnOldFileOpensTheUsualWindow) {
+    const struct {
+        const char* keys;
+        WindowSize opened;
+        const char* why;
+    } cases[] = {
+        {"", {800, 600}, "an older file without the keys"},
+        {"\twindowWidth=1000\n\twindowHeight=700\n", {1000, 700}, "a size that fits"},
+        {"\twindowWidth=5000\n\twindowHeight=4000\n", {1024, 768}, "larger than the display"},
+        {"\twindowWidth=120\n\twindowHeight=90\n", {400, 300}, "smaller than half the canvas"},
+        {"\twindowWidth=-7\n\twindowHeight=1e30\n", {800, 600}, "no window's size"},
+        {"\twindowWidth=1100\n", {800, 600}, "one side only"},
+    };
+    for (const auto& c : cases) {
+        TempHome home;
+        ASSERT_TRUE(createFolders(userData(home)));
+        const std::string file = std::string("options{\n\tsound=3\n\tmusic=4\n\tekran=0\n") + c.keys + "}\n";
+        ASSERT_TRUE(saveText(userData(home) + "/options.tsc", file));
+        Resized opened;
+        Script script;
+        script.when(onScreen("menu")).then([&] { opened.atMenu = windowSize(); });
+        script.key(Key::Escape).when(onScreen("more games")).key(Key::Escape);
+        EXPECT_EQ(GameRun(script).play().status, 0) << c.why;
+        EXPECT_EQ(opened.atMenu, c.opened) << c.why;
+        EXPECT_FLOAT_EQ(options->musicVol, 0.4f) << c.why;
+        // The game stores the size only when the player changes it: the file stays as it was.
+        EXPECT_EQ(optionsText(home), file) << c.why;
+    }
+}
+
+TEST(StartUp, ADamagedSettingsFileIsNotWrittenOverWhenTheWindowIsResized) {
+    TempHome home;
+    ASSERT_TRUE(createFolders(userData(home)));
+    const std::string damaged = "options{\n\tsound=7\n\tmusic=";
+    ASSERT_TRUE(saveText(userData(home) + "/options.tsc", damaged));
+    Resized seen;
+    EXPECT_EQ(startResizeAndLeave(seen, 1000, 700).status, 0);
+    EXPECT_EQ(optionsText(home), damaged);
 }

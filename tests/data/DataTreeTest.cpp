@@ -330,6 +330,35 @@ TEST(DataTree, CursorClockAndSparks) {
     }
 }
 
+// The desktop icon: at every size desktops ask for, one piece standing clear of the image's
+// transparent corners, the same drawing at each size; and the scalable one. (The scripts check that
+// the SVG draws what the PNGs show.)
+TEST(DataTree, TheDesktopIconIsOnePieceAtEverySize) {
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        auto icon = load("gfx/icon/" + std::to_string(size) + "x" + std::to_string(size) + ".png");
+        ASSERT_TRUE(icon);
+        ASSERT_EQ(icon->width(), size);
+        ASSERT_EQ(icon->height(), size);
+        for (const auto& [x, y] : {std::pair{0, 0}, {size - 1, 0}, {0, size - 1}, {size - 1, size - 1}})
+            EXPECT_EQ(platform::alphaOf(icon->read(x, y)), 0u) << "corner " << x << ", " << y;
+        // The middle of the piece's body (the tabs reach out at the top and right) is solid teal.
+        const uint32_t body = icon->read(size * 100 / 256, size * 150 / 256);
+        EXPECT_EQ(platform::alphaOf(body), 255u);
+        EXPECT_GT(platform::greenOf(body), platform::redOf(body) + 40);
+        int solid = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) solid += platform::alphaOf(icon->read(x, y)) == 255;
+        EXPECT_GT(solid, size * size * 25 / 100);
+        EXPECT_LT(solid, size * size * 70 / 100);
+    }
+    const auto svg = platform::loadText(dataPath("gfx/icon/scalable.svg"));
+    ASSERT_TRUE(svg);
+    EXPECT_EQ(svg->rfind("<?xml", 0), 0u);
+    EXPECT_NE(svg->find("viewBox=\"0 0 256 256\""), std::string::npos);
+    EXPECT_NE(svg->find("</svg>"), std::string::npos);
+}
+
 TEST(DataTree, FontLoadsAtTheGameSizesWithItsLicence) {
     for (int size : {14, 20, 36}) {
         auto font = platform::ImageFont::load(dataPath("gfx/bluehigh.ttf"), size);

@@ -37,9 +37,10 @@ int differencesOutside(const platform::Pixmap& a, const platform::Pixmap& b,
     return count;
 }
 
-// The stored file as the window writes it.
+// The stored file as the window writes it, with the usual window's size.
 std::string optionsFile(const char* sound, const char* music, const char* ekran) {
-    return std::string("options{\n\tsound=") + sound + "\n\tmusic=" + music + "\n\tekran=" + ekran + "\n}\n";
+    return std::string("options{\n\tsound=") + sound + "\n\tmusic=" + music + "\n\tekran=" + ekran +
+           "\n\twindowWidth=800.000000\n\twindowHeight=600.000000\n\twindowMaximised=0.00000000\n}\n";
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 
 namespace datagen {
 
-const char* const ownLicence = "original work of Tessaro Puzzle Game, under the game's own licence";
+const char* const ownLicence = "CC-BY-4.0, original work of Tessaro Puzzle Game (see LICENSE)";
 
 DataTree::DataTree(std::string root) : root_(std::move(root)) {
     while (root_.size() > 1 && root_.back() == '/') root_.pop_back();
@@ -56,6 +56,10 @@ void DataTree::saveBytes(const std::string& relative, const std::vector<uint8_t>
         throw std::runtime_error("cannot write " + pathOf(relative) + ": " + error);
     }
     record(relative, origin, licence);
+}
+
+void DataTree::saveText(const std::string& relative, const std::string& text, const std::string& origin) {
+    saveBytes(relative, std::vector<uint8_t>(text.begin(), text.end()), origin);
 }
 
 void DataTree::copyFile(const std::string& relative, const std::string& source, const std::string& origin,

@@ -11,7 +11,7 @@
 
 namespace datagen {
 
-// The licence of everything the generator makes itself.
+// The licence of everything the generator makes itself (the game's LICENSE says so too).
 extern const char* const ownLicence;
 
 class DataTree {
@@ -29,6 +29,7 @@ class DataTree {
                   int quality = 92);
     void saveBytes(const std::string& relative, const std::vector<uint8_t>& bytes, const std::string& origin,
                    const std::string& licence = ownLicence);
+    void saveText(const std::string& relative, const std::string& text, const std::string& origin);
     void copyFile(const std::string& relative, const std::string& source, const std::string& origin,
                   const std::string& licence);
     // For a file that a writer of its own puts there (the game's TSC writer): makes its folder,

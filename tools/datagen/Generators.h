@@ -31,5 +31,10 @@ void makeWindows(DataTree& tree, Lettering& lettering);
 void makeSprites(DataTree& tree);
 // the music and the four sound effects
 void makeSounds(DataTree& tree);
+// gfx/icon/: the desktop icon as scalable.svg and as <n>x<n>.png at each of these sizes (the
+// game also shows one as its window's icon)
+constexpr int appIconSizeCount = 6;
+extern const int appIconSizes[appIconSizeCount];
+void makeAppIcon(DataTree& tree);
 
 } // namespace datagen

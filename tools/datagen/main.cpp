@@ -1,6 +1,6 @@
 // tessaro_datagen: makes the game's whole data tree (pictures, backgrounds, buttons, windows,
-// cursor, clock, particles, the credits pieces, font, music, sounds and the game's web pages) in the
-// folder given as the only argument.
+// cursor, clock, particles, the credits pieces, font, music, sounds, the game's web pages and its
+// desktop icon) in the folder given as the only argument.
 // The same program always writes the same bytes. MANIFEST.txt is written last: it is the build's
 // stamp that the tree is complete.
 #include "Generators.h"
@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
         timed("windows", [&] { datagen::makeWindows(tree, lettering); });
         timed("sprites", [&] { datagen::makeSprites(tree); });
         timed("sounds", [&] { datagen::makeSounds(tree); });
+        timed("icon", [&] { datagen::makeAppIcon(tree); });
         tree.writeManifest();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tessaro_datagen: %s\n", e.what());

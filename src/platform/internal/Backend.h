@@ -6,6 +6,7 @@
 #include "platform/Headless.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
+#include "platform/WindowSize.h"
 #include "platform/internal/DrawCommand.h"
 
 #include <SDL.h>
@@ -30,8 +31,12 @@ struct GraphicsState {
     bool fullScreen = false;
     bool cursorVisible = true;
     std::string title;
-    uint64_t generation = 1;             // bumped when textures must be made again
-    SDL_FRect letterbox{0, 0, 800, 600}; // where the canvas lands in the window, in output pixels
+    uint64_t generation = 1; // bumped when textures must be made again
+    // The window's size when neither full screen nor maximised (what leaving either gives back), and
+    // the one before it: a maximised window may report its new size before it reports being maximised.
+    WindowSize windowed;
+    WindowSize previousWindowed;
+    PixmapPtr icon;
     long presented = 0;
     double nextPresentMs = 0;
     bool firstFrameReported = false;
@@ -121,5 +126,10 @@ bool presentFrame();
 void forgetFrames();
 // Makes the canvas again after the renderer lost its textures (Graphics.cpp).
 void recreateCanvas();
+// Where the canvas lands, scaled to fit with bars, in a window of outW x outH pixels.
+SDL_FRect letterboxIn(int outW, int outH);
+// The window changed size, or was maximised or restored: keeps its size for leaving full screen and
+// for the next start (Graphics.cpp).
+void noteWindowSize(Uint8 windowEvent);
 
 } // namespace platform::internal
