@@ -52,14 +52,19 @@ class TGameSettings {
     void exitSettings();
 
     // Reads the stored settings from the per-user folder (before the graphics mode opens); a missing
-    // file is written with the defaults, a damaged one is reported and left alone.
+    // file is written with the defaults, a damaged one is reported and left alone. Levels outside 0 to
+    // 10 and a window mode other than 0 or 1 are brought into range, and said once on stderr.
     void Load();
     void stworzOpcje();
-    // Writes the stored values; false (after telling the player) when they could not be written.
+    // Writes the stored values; false (after telling the player) when they could not be written, and
+    // quietly for a per-user folder that start-up found unwritable.
     bool save();
 
     // Where the settings are stored; empty when the per-user folder could not be made.
     std::string settingsPath() const;
+
+  private:
+    void useStoredAsEdited();
 };
 
 extern std::shared_ptr<TGameSettings> settings;
