@@ -178,7 +178,15 @@ bool createFolder(const std::string& path) {
 }
 
 bool folderWritable(const std::string& path) {
-    return fileType(path) == fileFolder && ::access(path.c_str(), W_OK | X_OK) == 0;
+    // Tried for real: permissions, a read-only file system and the rights the process actually uses
+    // all have their say. Named like a save's temporary file, so start-up removes one left behind.
+    const std::string probe =
+        joinPath(path, ".write-test" + std::string(tempSuffix) + std::to_string(::getpid()));
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
 }
 
 bool createFolders(const std::string& path) {

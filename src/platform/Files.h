@@ -20,7 +20,7 @@ int fileType(const std::string& path);
 bool createFolder(const std::string& path);
 // Creates the folder and any missing parents; true when it exists afterwards.
 bool createFolders(const std::string& path);
-// The folder exists and files can be made in it.
+// Files can be made in the folder (tried by making one and removing it again).
 bool folderWritable(const std::string& path);
 
 std::optional<std::string> loadText(const std::string& path);
