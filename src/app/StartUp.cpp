@@ -32,6 +32,7 @@
 
 std::string myDocsFolder;
 bool userFolderReady = false;
+bool userFolderWritable = false;
 
 namespace {
 
@@ -73,22 +74,35 @@ std::string HomeDir() {
 
 void GetDataFolders() {
     myDocsFolder = HomeDir() + "/Library/Preferences/.tessaroPuzzleGame";
-    userFolderReady = platform::createFolders(myDocsFolder) &&
-                      platform::createFolders(myDocsFolder + "/data") &&
-                      platform::createFolders(myDocsFolder + "/profiles");
+    const std::string data = myDocsFolder + "/data", profiles = myDocsFolder + "/profiles";
+    userFolderReady = platform::createFolders(myDocsFolder) && platform::createFolders(data) &&
+                      platform::createFolders(profiles);
+    userFolderWritable =
+        userFolderReady && platform::folderWritable(data) && platform::folderWritable(profiles);
+    // Said here once for the whole run: the settings window and the board then store nothing quietly.
     if (!userFolderReady) {
         std::fprintf(stderr,
-                     "Cannot create the folder %s: the game runs with default settings and cannot store "
-                     "them.\n",
+                     "Cannot create the folder %s: the game runs with default settings and stores nothing "
+                     "(settings, saved games).\n",
                      myDocsFolder.c_str());
+    } else if (!userFolderWritable) {
+        std::fprintf(stderr,
+                     "The folder %s cannot be written: the game stores nothing (settings, saved games).\n",
+                     myDocsFolder.c_str());
+    } else {
+        // Left by saves that were killed half way; a save running in another copy of the game keeps its own.
+        platform::removeStaleTempFiles(data);
+        platform::removeStaleTempFiles(profiles);
     }
+    std::fflush(stderr);
 }
 
 void openGraphics(int fullScreen) {
-    if (!platform::openGraphics(screenX, screenY, fullScreen != 0)) {
-        throw std::runtime_error("Cannot open the game's 800 x 600 graphics mode.");
+    if (std::string why; !platform::openGraphics(screenX, screenY, fullScreen != 0, &why)) {
+        throw std::runtime_error("Cannot open the game's 800 x 600 graphics mode. " + why);
     }
-    platform::showSystemCursor(false);
+    // The game draws its own pointer; the system's stays only when the game has none to draw.
+    platform::showSystemCursor(mouse && mouse->cursorMissing);
 }
 
 namespace {
@@ -108,7 +122,7 @@ void loadAll() {
     mouse->loadCursor("gfx/kursor.png", 1, 1);
     game->setup();
     puzzelGame->setup();
-    profileManager->setup(userFolderReady ? myDocsFolder : std::string());
+    profileManager->setup(userFolderWritable ? myDocsFolder : std::string());
     wyborZestawu->setup();
     TZegar::setup();
     loadSparks();

@@ -8,6 +8,9 @@
 extern std::string myDocsFolder;
 // False when the per-user folders could not be made: the game then runs on default settings.
 extern bool userFolderReady;
+// The settings and saved games can be stored (false for a read-only folder); start-up says once when
+// they cannot, and nothing is said at each attempt after that.
+extern bool userFolderWritable;
 
 // The program's run of the game (runGame); a second call returns 0 at once.
 int tessaroMain();
@@ -19,7 +22,8 @@ int runGame();
 bool enterDataTree(std::string* searched = nullptr);
 std::string HomeDir();
 void GetDataFolders();
-// Opens the 800 x 600 mode, full screen when `fullScreen` is non-zero, and hides the system cursor.
+// Opens the 800 x 600 mode, full screen when `fullScreen` is non-zero, and hides the system cursor
+// (unless the game has no cursor of its own to draw).
 void openGraphics(int fullScreen);
 void startGame();
 void loadAll();

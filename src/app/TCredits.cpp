@@ -4,6 +4,7 @@
 #include "app/TGame.h"
 #include "audio/TSongManager.h"
 #include "core/FrameLoop.h"
+#include "core/Screen.h"
 #include "core/TMouse.h"
 #include "gui/MultiDraw.h"
 #include "gui/ScreenLoop.h"
@@ -11,13 +12,18 @@
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "play/TSpark.h"
+#include "storage/TSCError.h"
 #include "storage/TSCFunctions.h"
+#include "storage/TSCNumber.h"
 
 #include <string>
 
 std::shared_ptr<TCredits> autorzy;
 
 namespace {
+
+constexpr const char* creditsFile = "dane/credits.tsc";
+constexpr const char* creditsGroup = "puzle";
 
 // Where a piece starts, in eight cases: a range for x and one for y just beyond a side or a corner
 // of the screen (or on its border), and the screen corner its curve bends toward.
@@ -30,18 +36,29 @@ constexpr struct {
     {0, 800, 600, 700, 0, 0},    {800, 900, 600, 700, 800, 0},
 };
 
+// A piece whose home lies off the screen would leave a hole in the card: the file is damaged.
+void checkOnScreen(const TPuzelek& piece, const std::string& key) {
+    const int w = piece.image ? piece.image->width() : 0, h = piece.image ? piece.image->height() : 0;
+    auto inside = [](float v, int limit) { return v >= 0 && v <= static_cast<float>(limit); };
+    if (inside(piece.homeX, screenX - w) && inside(piece.homeY, screenY - h)) return;
+    throw TSCError("The key " + std::string(creditsGroup) + "::" + key + " of " + creditsFile +
+                   " places its piece off the screen (" + FormatTSCNumber(piece.homeX) + ", " +
+                   FormatTSCNumber(piece.homeY) + ")");
+}
+
 } // namespace
 
 void TCredits::setup() {
     auto file = CreateTSCFile();
-    LoadTSCFile(file, "dane/credits.tsc");
+    LoadTSCFile(file, creditsFile);
     pieces.clear();
     for (int i = 0; i < pieceCount; ++i) {
         auto piece = std::make_shared<TPuzelek>();
         const std::string name = std::string("p").append(std::to_string(i));
         piece->image = FLoadImage(std::string("gfx/credits/") + name + ".png");
-        piece->homeX = GetTSCNumberKey(file, "puzle", name, 0);
-        piece->homeY = GetTSCNumberKey(file, "puzle", name, 1);
+        piece->homeX = GetTSCNumberKey(file, creditsGroup, name, 0);
+        piece->homeY = GetTSCNumberKey(file, creditsGroup, name, 1);
+        checkOnScreen(*piece, name);
         pieces.push_back(piece);
     }
     losujPuzelki();

@@ -15,8 +15,8 @@ class TCredits {
     std::vector<TPuzelekPtr> pieces; // in creation order: piece i is gfx/credits/p<i>.png
     int quit = 0;
 
-    // Loads the pieces and their places from dane/credits.tsc; a missing key raises the TSC error,
-    // which stops start-up.
+    // Loads the pieces and their places from dane/credits.tsc; a missing key, or a place that would
+    // put a piece off the screen, raises the TSC error, which stops start-up.
     void setup();
     // New start points and curves for every piece, all flying in from the start.
     void losujPuzelki();

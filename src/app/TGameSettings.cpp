@@ -22,6 +22,7 @@
 #include "storage/TSCError.h"
 #include "storage/TSCFunctions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -60,6 +61,29 @@ void readWindowSize(TGameSettings& settings, const TSCFilePtr& file) {
     if (const auto maximised = optionalNumber(file, maximisedKey)) settings.windowMaximised = *maximised != 0;
 }
 
+// Notes "key=value taken as used" for the one message about a file's values out of range.
+void noteMended(std::string& mended, const char* key, float value, float used) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%s%s=%g taken as %g", mended.empty() ? "" : ", ", key,
+                  static_cast<double>(value), static_cast<double>(used));
+    mended += text;
+}
+
+// A stored volume level, 0 to 10; a level beyond would stick the buttons (the plus button does
+// nothing above 10) and be written back by OK. Not a number: the first run's level.
+float storedLevel(const char* key, float value, std::string& mended) {
+    const float used = std::isnan(value) ? 0.5f : std::clamp(value, 0.0f, 10.0f);
+    if (!(used == value)) noteMended(mended, key, value, used);
+    return used;
+}
+
+// The stored window mode, truncated toward zero: 0 (a window) or 1 (full screen).
+int storedMode(float value, std::string& mended) {
+    const int used = value >= 1.0f ? 1 : 0; // NaN too gives a window
+    if (!(value > -1.0f && value < 2.0f)) noteMended(mended, "ekran", value, static_cast<float>(used));
+    return used;
+}
+
 } // namespace
 
 std::string TGameSettings::settingsPath() const {
@@ -69,17 +93,25 @@ std::string TGameSettings::settingsPath() const {
 void TGameSettings::Load() {
     const std::string path = settingsPath();
     if (!path.empty()) {
-        // The data folder exists: the path is empty without it.
-        if (platform::fileType(path) == platform::fileNone) stworzOpcje();
+        // The data folder exists: the path is empty without it. A read-only one keeps the defaults.
+        if (platform::fileType(path) == platform::fileNone) {
+            if (!userFolderWritable) return useStoredAsEdited();
+            stworzOpcje();
+        }
         try {
             auto file = CreateTSCFile();
             LoadTSCFile(file, path);
             const float sound = GetTSCNumberKey(file, "options", "sound", 0);
             const float music = GetTSCNumberKey(file, "options", "music", 0);
-            const int screen = static_cast<int>(GetTSCNumberKey(file, "options", "ekran", 0));
-            soundLevel = sound;
-            musicLevel = music;
-            fullScreen = screen;
+            const float screen = GetTSCNumberKey(file, "options", "ekran", 0);
+            std::string mended;
+            soundLevel = storedLevel("sound", sound, mended);
+            musicLevel = storedLevel("music", music, mended);
+            fullScreen = storedMode(screen, mended);
+            if (!mended.empty()) {
+                std::fprintf(stderr, "The settings file %s holds values out of range; read as: %s.\n",
+                             path.c_str(), mended.c_str());
+            }
             readWindowSize(*this, file);
             fileUsable = true;
         } catch (const TSCError& error) {
@@ -90,6 +122,10 @@ void TGameSettings::Load() {
                 path.c_str(), error.what());
         }
     }
+    useStoredAsEdited();
+}
+
+void TGameSettings::useStoredAsEdited() {
     editMusicLevel = musicLevel;
     editSoundLevel = soundLevel;
     editFullScreen = fullScreen;
@@ -100,11 +136,9 @@ void TGameSettings::stworzOpcje() {
 }
 
 bool TGameSettings::save() {
+    // Start-up has said that nothing can be stored.
+    if (!userFolderWritable) return false;
     const std::string path = settingsPath();
-    if (path.empty()) {
-        std::fprintf(stderr, "The settings cannot be stored: there is no per-user folder.\n");
-        return false;
-    }
     try {
         auto file = CreateTSCFile();
         CreateTSCGroup(file, "", "options");

@@ -60,10 +60,12 @@ class TGameSettings {
     void exitSettings();
 
     // Reads the stored settings from the per-user folder (before the graphics mode opens); a missing
-    // file is written with the defaults, a damaged one is reported and left alone.
+    // file is written with the defaults, a damaged one is reported and left alone. Levels outside 0 to
+    // 10 and a window mode other than 0 or 1 are brought into range, and said once on stderr.
     void Load();
     void stworzOpcje();
-    // Writes the stored values; false (after telling the player) when they could not be written.
+    // Writes the stored values; false (after telling the player) when they could not be written, and
+    // quietly for a per-user folder that start-up found unwritable.
     bool save();
     // Takes the window's size from the platform; true when it differs from the stored one.
     bool noteWindowSize();
@@ -72,6 +74,9 @@ class TGameSettings {
 
     // Where the settings are stored; empty when the per-user folder could not be made.
     std::string settingsPath() const;
+
+  private:
+    void useStoredAsEdited();
 };
 
 extern std::shared_ptr<TGameSettings> settings;

@@ -1,6 +1,7 @@
 // Sound effects.
 #include "audio/TGlobalSnd.h"
 
+#include "audio/SoundFiles.h"
 #include "audio/TOptions.h"
 
 std::shared_ptr<TGlobalSnd> globalSnd;
@@ -20,10 +21,10 @@ platform::ChannelPtr playSound2(const platform::SoundPtr& sound, const platform:
 }
 
 void TGlobalSnd::load() {
-    sounds[0] = platform::loadSound("sfx/zolts-klik-over1.ogg", false);
-    sounds[2] = platform::loadSound("sfx/zolts-info-good.ogg", false);
-    sounds[1] = platform::loadSound("sfx/info.ogg", false);
-    sounds[3] = platform::loadSound("sfx/zolts-info-bad.ogg", false);
+    sounds[0] = loadGameSound("sfx/zolts-klik-over1.ogg", false);
+    sounds[2] = loadGameSound("sfx/zolts-info-good.ogg", false);
+    sounds[1] = loadGameSound("sfx/info.ogg", false);
+    sounds[3] = loadGameSound("sfx/zolts-info-bad.ogg", false);
 }
 
 platform::ChannelPtr TGlobalSnd::play(int index, const platform::ChannelPtr& channel, int restart) {

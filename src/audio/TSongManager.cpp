@@ -1,6 +1,7 @@
 // Music files, the music stream and the live music volume.
 #include "audio/TSongManager.h"
 
+#include "audio/SoundFiles.h"
 #include "audio/TOptions.h"
 #include "platform/Input.h"
 
@@ -22,7 +23,7 @@ std::shared_ptr<TMusicFile> TSongManager::loadSong(const std::string& name, int 
         songs.push_back(song);
     }
     if (!song->loaded) {
-        song->sound = platform::loadSound(name, (flags & 1) != 0);
+        song->sound = loadGameSound(name, (flags & 1) != 0);
         song->loaded = true;
     }
     return song;

@@ -2,13 +2,24 @@
 #include "core/TMouse.h"
 
 #include "platform/Draw.h"
+#include "platform/Graphics.h"
 #include "platform/Input.h"
+
+#include <cstdio>
 
 std::shared_ptr<TPuzzelMouse> mouse;
 
 void TMouse::loadCursor(const std::string& path, int handleX, int handleY) {
     cursorImage = platform::Image::load(path);
-    if (cursorImage) cursorImage->setHandle(static_cast<float>(handleX), static_cast<float>(handleY));
+    cursorMissing = !cursorImage;
+    if (cursorMissing) {
+        // Without its own pointer the game would have none at all: the system's shows instead.
+        std::fprintf(stderr, "The cursor image %s cannot be loaded: the system's pointer is shown instead.\n",
+                     path.c_str());
+        platform::showSystemCursor(true);
+        return;
+    }
+    cursorImage->setHandle(static_cast<float>(handleX), static_cast<float>(handleY));
 }
 
 void TMouse::Draw() {

@@ -14,6 +14,8 @@ class TMouse {
     bool leftHit = false;  // pressed at least once since the previous fetchState
     bool leftDown = false; // held now
     platform::ImagePtr cursorImage;
+    // loadCursor found no usable image: the system's pointer stays shown in place of the game's.
+    bool cursorMissing = false;
 
     virtual ~TMouse() = default;
     void loadCursor(const std::string& path, int handleX, int handleY);

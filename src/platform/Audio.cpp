@@ -71,12 +71,18 @@ Sound::~Sound() {
     if (chunk_) Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk_));
 }
 
-SoundPtr loadSound(const std::string& path, bool loop) {
+SoundPtr loadSound(const std::string& path, bool loop, std::string* error) {
     const std::string resolved = resolvePath(path);
-    if (fileType(resolved) != fileFile) return nullptr;
+    if (fileType(resolved) != fileFile) {
+        if (error) *error = "no such file";
+        return nullptr;
+    }
     if (!audio().open) return std::make_shared<Sound>(path, loop, nullptr); // silent, but present
     Mix_Chunk* chunk = Mix_LoadWAV(resolved.c_str());
-    if (!chunk) return nullptr;
+    if (!chunk) {
+        if (error) *error = Mix_GetError();
+        return nullptr;
+    }
     return std::make_shared<Sound>(path, loop, chunk);
 }
 

@@ -19,8 +19,8 @@ void closeAudio();
 bool audioAvailable();
 
 // Loads an Ogg Vorbis (or WAV) file; `loop` makes every play of it loop for ever. Null when the file
-// is missing or unreadable.
-SoundPtr loadSound(const std::string& path, bool loop);
+// is missing, empty or damaged (`error` then says why).
+SoundPtr loadSound(const std::string& path, bool loop, std::string* error = nullptr);
 
 // Starts the sound on a new channel at full volume; null when no channel can be had (no device).
 ChannelPtr playSound(const SoundPtr& sound);

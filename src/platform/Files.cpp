@@ -13,6 +13,23 @@
 namespace platform {
 namespace {
 
+// An atomic save writes "<name>.tmp<pid>" beside the file it replaces.
+constexpr const char* tempSuffix = ".tmp";
+
+// The pid of the game that wrote a temporary file of the atomic save; 0 for any other name.
+pid_t writerOfTempFile(const std::string& name) {
+    const size_t at = name.rfind(tempSuffix);
+    if (at == std::string::npos || at == 0) return 0;
+    const std::string digits = name.substr(at + std::strlen(tempSuffix));
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+        return 0;
+    return static_cast<pid_t>(std::stol(digits));
+}
+
+bool processAlive(pid_t pid) {
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
 bool exists(const std::string& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0;
@@ -92,7 +109,7 @@ bool saveData(const std::string& path, const char* data, size_t size, std::strin
         if (error) *error = what + " " + path + ": " + std::strerror(errno);
         return false;
     };
-    const std::string temp = path + ".tmp" + std::to_string(::getpid());
+    const std::string temp = path + tempSuffix + std::to_string(::getpid());
     // Removes the temporary file, keeping errno for the message.
     auto discard = [&](const std::string& what) {
         const int saved = errno;
@@ -160,6 +177,18 @@ bool createFolder(const std::string& path) {
     return fileType(path) == fileFolder;
 }
 
+bool folderWritable(const std::string& path) {
+    // Tried for real: permissions, a read-only file system and the rights the process actually uses
+    // all have their say. Named like a save's temporary file, so start-up removes one left behind.
+    const std::string probe =
+        joinPath(path, ".write-test" + std::string(tempSuffix) + std::to_string(::getpid()));
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
 bool createFolders(const std::string& path) {
     if (path.empty()) return false;
     for (size_t pos = path.find('/', 1); pos != std::string::npos; pos = path.find('/', pos + 1)) {
@@ -193,6 +222,26 @@ bool LineReader::next(std::string& line) {
     if (!std::getline(in_, line)) return false;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return true;
+}
+
+int removeStaleTempFiles(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return 0;
+    std::vector<std::string> stale;
+    while (dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        const pid_t writer = writerOfTempFile(name);
+        // A live writer may be saving right now (or its pid was taken by another program since): its
+        // file stays. Only plain files are ever removed.
+        struct stat st;
+        if (writer > 0 && !processAlive(writer) && ::lstat(joinPath(folder, name).c_str(), &st) == 0 &&
+            S_ISREG(st.st_mode))
+            stale.push_back(name);
+    }
+    ::closedir(dir);
+    int removed = 0;
+    for (const auto& name : stale) removed += ::unlink(joinPath(folder, name).c_str()) == 0 ? 1 : 0;
+    return removed;
 }
 
 std::string currentFolder() {

@@ -20,6 +20,8 @@ int fileType(const std::string& path);
 bool createFolder(const std::string& path);
 // Creates the folder and any missing parents; true when it exists afterwards.
 bool createFolders(const std::string& path);
+// Files can be made in the folder (tried by making one and removing it again).
+bool folderWritable(const std::string& path);
 
 std::optional<std::string> loadText(const std::string& path);
 std::optional<std::vector<uint8_t>> loadBytes(const std::string& path);
@@ -39,6 +41,10 @@ class LineReader {
   private:
     std::ifstream in_;
 };
+
+// Removes the temporary files that atomic saves in `folder` left behind when the game was killed
+// mid-save ("<name>.tmp<pid>" of a process that no longer runs); returns how many.
+int removeStaleTempFiles(const std::string& folder);
 
 std::string currentFolder();
 bool setCurrentFolder(const std::string& path);

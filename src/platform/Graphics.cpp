@@ -134,6 +134,25 @@ void restoreWindowed() {
     if (size.maximised) SDL_MaximizeWindow(g.window);
 }
 
+bool offscreenDriver(const std::string& driver) {
+    return driver == "dummy" || driver == "offscreen";
+}
+
+// SDL falls back to a driver that draws nowhere when no display can be opened; those are only for
+// runs that ask for them by name (the tests, benchmarks).
+bool videoDriverAskedFor(const std::string& driver) {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (!asked) return false;
+    std::string list = asked;
+    size_t start = 0;
+    while (start <= list.size()) {
+        const size_t end = std::min(list.find(',', start), list.size());
+        if (SDL_strcasecmp(list.substr(start, end - start).c_str(), driver.c_str()) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 } // namespace
 
 void setWindowSize(WindowSize size) {
@@ -158,7 +177,15 @@ void setWindowIcon(const PixmapPtr& icon) {
     applyIcon();
 }
 
-bool openGraphics(int width, int height, bool fullScreen) {
+bool openGraphics(int width, int height, bool fullScreen, std::string* why) {
+    auto fail = [&](const std::string& what) {
+        if (why) {
+            *why = what;
+        } else {
+            std::fprintf(stderr, "%s\n", what.c_str());
+        }
+        return false;
+    };
     auto& g = graphics();
     if (g.window) {
         if (g.fullScreen != fullScreen) {
@@ -171,8 +198,18 @@ bool openGraphics(int width, int height, bool fullScreen) {
         return true;
     }
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "Cannot start the video system: %s\n", SDL_GetError());
-        return false;
+        return fail(std::string("There is no display to show the game's window on: ") + SDL_GetError());
+    }
+    if (const char* video = SDL_GetCurrentVideoDriver();
+        video && offscreenDriver(video) && !videoDriverAskedFor(video)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        // Nothing else of SDL runs yet: this also ends what probing the displays started (D-Bus).
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+        const char* display = SDL_getenv("DISPLAY");
+        const std::string which = display && *display
+                                      ? std::string("the display ") + display + " cannot be opened"
+                                      : std::string("DISPLAY is not set");
+        return fail("There is no display to show the game's window on: " + which + ".");
     }
     g.width = width;
     g.height = height;
@@ -186,18 +223,15 @@ bool openGraphics(int width, int height, bool fullScreen) {
     if (size.maximised && !fullScreen) flags |= SDL_WINDOW_MAXIMIZED;
     g.window = SDL_CreateWindow(g.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                 size.height, flags);
-    if (!g.window) {
-        std::fprintf(stderr, "Cannot open a window: %s\n", SDL_GetError());
-        return false;
-    }
+    if (!g.window) return fail(std::string("Cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(g.window, width / 2, height / 2);
     applyIcon();
     g.renderer = internal::createRenderer(g.window, choice);
     if (!g.renderer) {
-        std::fprintf(stderr, "Cannot start a renderer: %s\n", SDL_GetError());
+        const std::string error = SDL_GetError();
         SDL_DestroyWindow(g.window);
         g.window = nullptr;
-        return false;
+        return fail("Cannot start a renderer: " + error);
     }
     SDL_RendererInfo info;
     g.software = SDL_GetRendererInfo(g.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -205,9 +239,9 @@ bool openGraphics(int width, int height, bool fullScreen) {
     std::fflush(stdout);
     ++g.generation;
     if (!internal::makeCanvas()) {
-        std::fprintf(stderr, "Cannot make the drawing canvas: %s\n", SDL_GetError());
+        const std::string error = SDL_GetError();
         closeGraphics();
-        return false;
+        return fail("Cannot make the drawing canvas: " + error);
     }
     g.direct = false;
     internal::forgetFrames();

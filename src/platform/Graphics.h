@@ -10,11 +10,13 @@
 
 namespace platform {
 
-// Opens the mode, or switches the open one between window and full screen. False (with a message
-// on stderr) when no window could be made; drawing then does nothing. The renderer is chosen before
-// the window is made (and said on stdout): OpenGL where graphics hardware is behind it, otherwise
-// SDL's software renderer; SDL_RENDER_DRIVER chooses instead when set.
-bool openGraphics(int width, int height, bool fullScreen);
+// Opens the mode, or switches the open one between window and full screen. False when no window
+// could be made, with the reason in `why` (or on stderr without it); drawing then does nothing. With
+// no display the game does not run unseen: SDL's dummy and offscreen drivers are used only when
+// SDL_VIDEODRIVER names them. The renderer is chosen before the window is made (and said on stdout):
+// OpenGL where graphics hardware is behind it, otherwise SDL's software renderer; SDL_RENDER_DRIVER
+// chooses instead when it names a renderer.
+bool openGraphics(int width, int height, bool fullScreen, std::string* why = nullptr);
 void closeGraphics();
 bool graphicsOpen();
 bool isFullScreen();

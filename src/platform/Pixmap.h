@@ -85,7 +85,8 @@ constexpr uint32_t blueOf(uint32_t p) {
     return p & 0xFF;
 }
 
-// Decodes a PNG or JPEG file (recognised by its contents); null when it cannot be read.
+// Decodes a PNG or JPEG file (recognised by its contents); null when it cannot be read or is damaged
+// (a truncated file, corrupt data), never a picture with a part missing.
 PixmapPtr loadPixmap(const std::string& path);
 PixmapPtr decodePixmap(const std::vector<uint8_t>& bytes);
 // Encoders for screenshots and the data tree generator; false when the file cannot be written.

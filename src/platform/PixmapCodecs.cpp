@@ -8,6 +8,9 @@
 #include <jpeglib.h>
 #include <png.h>
 
+// The codes of libjpeg's warnings; after jpeglib.h.
+#include <jerror.h>
+
 namespace platform {
 namespace {
 
@@ -46,14 +49,28 @@ struct JpegError {
 void jpegErrorExit(j_common_ptr info) {
     longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
 }
-void jpegSilent(j_common_ptr, int) {}
+
+// A warning while decoding means damaged data (a truncated file, corrupt entropy-coded data): libjpeg
+// would fill the rest with grey and carry on. Such a picture is refused like a damaged PNG, so the
+// player hears about it. Only the warnings about side information that leaves the pixels intact pass.
+void jpegWarningIsDamage(j_common_ptr info, int level) {
+    if (level >= 0) return; // trace messages
+    switch (info->err->msg_code) {
+    case JWRN_ADOBE_XFORM:
+    case JWRN_JFIF_MAJOR:
+    case JWRN_BOGUS_ICC:
+        return;
+    default:
+        longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
+    }
+}
 
 PixmapPtr decodeJpeg(const std::vector<uint8_t>& bytes) {
     jpeg_decompress_struct info;
     JpegError error;
     info.err = jpeg_std_error(&error.base);
     error.base.error_exit = jpegErrorExit;
-    error.base.emit_message = jpegSilent;
+    error.base.emit_message = jpegWarningIsDamage;
     PixmapPtr pixmap;
     std::vector<uint8_t> row;
     if (setjmp(error.jump)) {

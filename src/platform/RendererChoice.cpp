@@ -99,6 +99,23 @@ SDL_Renderer* makeSoftware(SDL_Window* window) {
                               SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
 }
 
+// The renderers this SDL can make, for a message.
+std::string knownDrivers() {
+    std::string names;
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) != 0 || !info.name) continue;
+        names += (names.empty() ? "" : ", ") + std::string(info.name);
+    }
+    return names;
+}
+
+RendererChoice automaticChoice(const std::string& videoDriver) {
+    if (videoDriver == "dummy" || videoDriver == "offscreen") return {"software", "no display", true};
+    if (std::string why = whyOpenGLIsSoftware(videoDriver); !why.empty()) return {"software", why, true};
+    return {"opengl", "graphics hardware", true};
+}
+
 } // namespace
 
 bool RendererChoice::openGL() const {
@@ -106,17 +123,18 @@ bool RendererChoice::openGL() const {
 }
 
 RendererChoice chooseRenderer() {
-    RendererChoice choice;
     const char* video = SDL_GetCurrentVideoDriver();
-    const std::string videoDriver = video ? video : "";
-    if (const char* forced = SDL_GetHint(SDL_HINT_RENDER_DRIVER); forced && *forced) {
+    RendererChoice choice;
+    const char* forced = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (forced && *forced && driverIndex(lower(forced)) >= 0) {
         choice = {lower(forced), "set by SDL_RENDER_DRIVER", false};
-    } else if (videoDriver == "dummy" || videoDriver == "offscreen") {
-        choice = {"software", "no display", true};
-    } else if (std::string why = whyOpenGLIsSoftware(videoDriver); !why.empty()) {
-        choice = {"software", why, true};
     } else {
-        choice = {"opengl", "graphics hardware", true};
+        choice = automaticChoice(video ? video : "");
+        // A name no renderer has must not pass for the reason of the choice.
+        if (forced && *forced) {
+            choice.reason = std::string("SDL_RENDER_DRIVER=") + forced + " names no renderer known here (" +
+                            knownDrivers() + "); chosen instead: " + choice.reason;
+        }
     }
     if (choice.driver == "opengles2" || choice.driver == "opengles") {
         // The window is made for the OpenGL ES context the renderer asks for, so it is not made again.

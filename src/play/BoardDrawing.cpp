@@ -48,6 +48,7 @@ void TPuzzelGame::draw() {
     platform::setBlend(platform::blendAlpha);
     platform::setScale(1, 1);
     if (endWindow.inInfoState()) drawWinInfo();
+    notice.draw();
     platform::setColour(0, 0, 0);
     platform::setAlpha(fadeAlpha);
     platform::setScale(1, 1);

@@ -70,6 +70,7 @@ void TPuzzelGame::startNewGame(const TPuzzleChoice& choice, TCutPuzzle cut) {
     // The picture the selection screen drew is drawn here too: one copy of it.
     picture = choice.image ? choice.image : (choice.picture ? platform::Image::fromPixmap(choice.picture) : nullptr);
     endWindow.reset();
+    notice.hide();
     endWindow.picture = picture;
     endWindow.scale = model.scale;
     quit = 0;
@@ -141,6 +142,7 @@ void TPuzzelGame::update() {
     case TBoardState::empty:
         break;
     }
+    notice.update();
     moveToward(fadeAlpha, fadeTarget, 0.05f);
 }
 
@@ -162,7 +164,13 @@ void TPuzzelGame::timeUpdate() {
 }
 
 bool TPuzzelGame::saveGame() {
-    return profileManager && profileManager->saveProfile(boardToSave(model));
+    std::string why = "The game cannot be saved.";
+    if (profileManager && profileManager->saveProfile(boardToSave(model), &why)) {
+        notice.show("The game is saved.");
+        return true;
+    }
+    notice.show(why);
+    return false;
 }
 
 void TPuzzelGame::exitGame() {

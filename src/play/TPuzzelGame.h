@@ -10,6 +10,7 @@
 #include "gui/TMenu.h"
 #include "play/TBoard.h"
 #include "play/TBoardEvents.h"
+#include "play/TBoardNotice.h"
 #include "play/TEndWindow.h"
 #include "platform/Image.h"
 
@@ -22,6 +23,8 @@ class TPuzzelGame : public TBoardEvents {
   public:
     TBoard model;
     TEndWindow endWindow;
+    // A line of news at the foot of the board (what became of a save).
+    TBoardNotice notice;
     // The whole picture of the puzzle, drawable (the ghost, the end of the game).
     platform::ImagePtr picture;
     platform::ImagePtr background;

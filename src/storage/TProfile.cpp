@@ -5,6 +5,7 @@
 #include "storage/TSCError.h"
 #include "storage/TSCNumber.h"
 
+#include <cctype>
 #include <cstdio>
 
 std::shared_ptr<TProfile> profile;
@@ -59,18 +60,32 @@ TSCFilePtr TProfile::_build(const TSavedBoard& board) const {
     return file;
 }
 
-bool TProfile::save(const TSavedBoard& board) const {
+bool TProfile::save(const TSavedBoard& board, std::string* why) const {
     const std::string path = savePath();
     if (path.empty()) {
-        std::fprintf(stderr, "The game cannot be saved: there is no per-user folder.\n");
+        // Start-up said once that nothing can be stored; the player is told where they asked.
+        const std::string sentence = "The game cannot be saved: there is no folder it could be stored in.";
+        if (why) {
+            *why = sentence;
+        } else {
+            std::fprintf(stderr, "%s\n", sentence.c_str());
+        }
         return false;
     }
     try {
         SaveTSCFile(_build(board), path);
         return true;
     } catch (const TSCError& error) {
-        // The previous saved game stays as it was; the game goes on.
-        std::fprintf(stderr, "The game could not be saved: %s\n", error.what());
+        // The previous saved game stays as it was; the game goes on. The whole story for the log, the
+        // reason (the system's last words) for the player.
+        const std::string detail = error.what();
+        std::fprintf(stderr, "The game could not be saved: %s\n", detail.c_str());
+        if (why) {
+            const size_t colon = detail.rfind(": ");
+            std::string reason = colon == std::string::npos ? detail : detail.substr(colon + 2);
+            if (!reason.empty()) reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+            *why = "The game could not be saved (" + reason + "); the game saved before is kept.";
+        }
         return false;
     }
 }

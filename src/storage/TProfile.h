@@ -18,9 +18,9 @@ class TProfile {
 
     // Where the game is saved; empty without a per-user folder.
     std::string savePath() const;
-    // Writes the record atomically. False (said on stderr) when it could not be
-    // written: the previous saved game is then untouched.
-    bool save(const TSavedBoard& board) const;
+    // Writes the record atomically. False when it could not be written: the previous saved game is
+    // then untouched, and one sentence says why (into `why` when given, else on stderr).
+    bool save(const TSavedBoard& board, std::string* why = nullptr) const;
 
     void _saveShapes(const TSCFilePtr& file, const std::vector<TSavedLine>& lines) const;
     void _savePuzzels(const TSCFilePtr& file, const std::vector<TSavedPiece>& pieces) const;

@@ -9,6 +9,10 @@ void TProfileManager::setup(const std::string& userFolder) {
     if (profile) profile->folder = userFolder;
 }
 
-bool TProfileManager::saveProfile(const TSavedBoard& board) {
-    return profile && profile->save(board);
+bool TProfileManager::saveProfile(const TSavedBoard& board, std::string* why) {
+    if (!profile) {
+        if (why) *why = "The game cannot be saved.";
+        return false;
+    }
+    return profile->save(board, why);
 }

@@ -10,8 +10,9 @@ class TProfileManager {
   public:
     // Tells the profile the per-user folder ("" when it could not be made).
     void setup(const std::string& userFolder);
-    // Writes the saved game (the S key on the board); false when it could not be written.
-    bool saveProfile(const TSavedBoard& board);
+    // Writes the saved game (the S key on the board); false when it could not be written, with one
+    // sentence why (into `why` when given, else on stderr).
+    bool saveProfile(const TSavedBoard& board, std::string* why = nullptr);
 };
 
 extern std::shared_ptr<TProfileManager> profileManager;

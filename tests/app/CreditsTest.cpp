@@ -1,6 +1,7 @@
 // The credits screen through its real loop under scripted play: the pieces' flights in and out, when
 // the screen closes, their start points, the flight time at any frame rate, sparks, the menu behind,
 // and a credits file that lacks a key.
+#include "AlteredDataTree.h"
 #include "ScreenFixture.h"
 
 #include "app/TCredits.h"
@@ -12,8 +13,6 @@
 #include "platform/Random.h"
 #include "play/TSpark.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <set>
@@ -215,31 +214,42 @@ TEST_F(Credits, TheMenuStaysVisibleBehindTheCard) {
     runCredits(run);
 }
 
-// A credits file that lacks a key stops start-up with the message of the TSC library, which names the
-// key: the game is run from scratch on a second data tree, made from the real one without that key.
-TEST(CreditsData, AMissingKeyStopsStartUpWithTheMessageNamingTheKey) {
-    TempHome home;
-    TempFolder tree;
-    namespace fs = std::filesystem;
-    const std::string real = dataPath("");
-    for (const char* folder : {"gfx", "sfx"})
-        fs::create_directory_symlink(fs::path(real) / folder, fs::path(tree.path()) / folder);
-    auto text = platform::loadText(real + "/dane/credits.tsc");
-    ASSERT_TRUE(text);
-    const size_t at = text->find("p17=");
-    ASSERT_NE(at, std::string::npos);
-    text->erase(at, text->find('\n', at) + 1 - at);
-    ASSERT_TRUE(platform::createFolders(tree.path() + "/dane"));
-    ASSERT_TRUE(platform::saveText(tree.path() + "/dane/credits.tsc", *text));
-
-    const std::string before = platform::currentFolder();
-    const std::string data = std::getenv("TESSARO_DATA");
-    ::setenv("TESSARO_DATA", tree.path().c_str(), 1);
-    RunResult run;
-    EXPECT_NONFATAL_FAILURE(run = GameRun().play(), "The key puzle::p17 does not exist");
-    EXPECT_EQ(run.frames, 1) << "only the loading screen was shown";
-    ::setenv("TESSARO_DATA", data.c_str(), 1);
-    platform::setCurrentFolder(before);
+// A credits file that lacks a key, or that places a piece off the screen (which would leave a hole
+// in the card), stops start-up with a message naming the key: the game is run from scratch on a data
+// tree that is the real one but for that file.
+TEST(CreditsData, ADamagedFileStopsStartUpWithTheMessageNamingTheKey) {
+    const std::string real = platform::loadText(dataPath("dane/credits.tsc")).value_or("");
+    ASSERT_NE(real.find("p17="), std::string::npos);
+    // The file with the line of key `key` replaced by `line` ("" drops it).
+    auto withLine = [&](const std::string& key, const std::string& line) {
+        std::string text = real;
+        const size_t at = text.find("\t" + key + "=") + 1;
+        text.replace(at, text.find('\n', at) + 1 - at, line.empty() ? "" : line + "\n");
+        return text;
+    };
+    const struct {
+        const char* what;
+        std::string file;
+        const char* message;
+    } cases[] = {
+        {"a key missing", withLine("p17", ""), "The key puzle::p17 does not exist"},
+        {"far off to the right", withLine("p5", "p5=1e30,60"),
+         "puzle::p5 of dane/credits.tsc places its piece off"},
+        {"left of the screen", withLine("p0", "p0=-20,60"),
+         "puzle::p0 of dane/credits.tsc places its piece off"},
+        {"past the bottom", withLine("p47", "p47=400,590"),
+         "puzle::p47 of dane/credits.tsc places its piece off"},
+        {"beyond any float", withLine("p9", "p9=300,1e39"),
+         "puzle::p9 of dane/credits.tsc places its piece off"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempHome home;
+        AlteredDataTree tree({{"dane/credits.tsc", c.file}});
+        RunResult run;
+        EXPECT_NONFATAL_FAILURE(run = GameRun().play(), c.message);
+        EXPECT_EQ(run.frames, 1) << "only the loading screen was shown";
+    }
 }
 
 } // namespace

@@ -6,14 +6,20 @@
 #include "app/TGame.h"
 #include "app/TGameSettings.h"
 #include "audio/TOptions.h"
+#include "core/FrameLoop.h"
 #include "core/TDeltaTime.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Headless.h"
 #include "platform/Pixmap.h"
+#include "play/TPuzzelGame.h"
 #include "storage/TSCFunctions.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace platform;
 using namespace testing_support;
@@ -72,9 +78,40 @@ RunResult startAndLeave(MenuStart& seen) {
     return GameRun(script).capture(1, "loading-screen").play();
 }
 
-std::string userData(const TempHome& home) {
-    return home.path() + "/Library/Preferences/.tessaroPuzzleGame/data";
+std::string userFolder(const TempHome& home) {
+    return home.path() + "/Library/Preferences/.tessaroPuzzleGame";
 }
+
+std::string userData(const TempHome& home) {
+    return userFolder(home) + "/data";
+}
+
+size_t count(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// While it lives, files are reached with the rights of an ordinary user, so that a folder without
+// write permission cannot be written (root's rights would write it anyway). Only this thread, the
+// one the game runs on, is affected.
+class OrdinaryUserFiles {
+  public:
+    OrdinaryUserFiles() {
+        if (::geteuid() == 0) {
+            ::setfsgid(65534);
+            ::setfsuid(65534);
+        }
+    }
+    ~OrdinaryUserFiles() {
+        if (::geteuid() == 0) {
+            ::setfsuid(0);
+            ::setfsgid(0);
+        }
+    }
+    OrdinaryUserFiles(const OrdinaryUserFiles&) = delete;
+    OrdinaryUserFiles& operator=(const OrdinaryUserFiles&) = delete;
+};
 
 } // namespace
 
@@ -118,9 +155,122 @@ TEST(StartUp, AFolderThatCannotBeMadeStillLetsTheGameRun) {
     // "Library" is a file, so the per-user folder can never be created below it.
     ASSERT_TRUE(saveText(home.path() + "/Library", "not a folder"));
     MenuStart seen;
+    ::testing::internal::CaptureStderr();
     EXPECT_EQ(startAndLeave(seen).status, 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "Cannot create the folder " + userFolder(home) +
+                  ": the game runs with default settings and stores nothing (settings, saved games).\n");
     EXPECT_FALSE(userFolderReady);
     EXPECT_EQ(loadText(home.path() + "/Library").value_or(""), "not a folder");
+}
+
+// A per-user folder that can be read but not written: the stored settings are used, the game plays
+// (the settings confirmed, a game saved with S), and start-up has said once, and only once, that
+// nothing can be stored; the files stay as they were.
+TEST(StartUp, AReadOnlyFolderIsReadAndPlayedAndSaidOnceThatNothingCanBeStored) {
+    TempHome home;
+    ASSERT_TRUE(createFolders(userData(home)));
+    ASSERT_TRUE(createFolders(userFolder(home) + "/profiles"));
+    const std::string stored = "options{\n\tsound=7\n\tmusic=2\n\tekran=0\n}\n";
+    ASSERT_TRUE(saveText(userData(home) + "/options.tsc", stored));
+    for (const std::string& folder :
+         {home.path(), home.path() + "/Library", home.path() + "/Library/Preferences"})
+        ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+    for (const std::string& folder : {userFolder(home), userData(home), userFolder(home) + "/profiles"})
+        ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+
+    float soundAtMenu = -1, musicAfterOK = -1;
+    Script s;
+    s.when(onScreen("menu")).then([&] { soundAtMenu = options->soundVol; });
+    s.when({"the menu's buttons in place", [] { return game->slideX[4] == 325 && game->slideAlpha[0] == 0; }})
+        .click({400, 375})
+        .when(onScreen("settings"))
+        .afterFrames(30)
+        .click({545, 320}); // music
+                            // +
+    s.afterFrames(2).click({410, 500}).when(onScreen("menu")).then([&] {
+        musicAfterOK = settings->musicLevel;
+    });
+    s.afterFrames(30).click({400, 335}).when(onScreen("picture sets")).afterFrames(40).click({210, 210});
+    s.when({"the board in play", [] { return currentScreen() == "board" && puzzelGame->state() == "GRA"; }},
+           1500);
+    std::string onTheBoard;
+    s.afterFrames(5).key(Key::S).afterFrames(5).then([&] { onTheBoard = puzzelGame->notice.text; }).key(Key::Escape);
+    s.when(onScreen("menu")).afterFrames(30).key(Key::Escape).when(onScreen("more games")).key(Key::Escape);
+    MessageRecorder messages;
+    ::testing::internal::CaptureStderr();
+    RunResult run;
+    {
+        OrdinaryUserFiles ordinary;
+        run = GameRun(s).budget(4000).play();
+    }
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    for (const std::string& folder : {userFolder(home), userData(home), userFolder(home) + "/profiles"})
+        ::chmod(folder.c_str(), 0755);
+
+    EXPECT_TRUE(run.passed());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(userFolderReady);
+    EXPECT_FALSE(userFolderWritable);
+    EXPECT_FLOAT_EQ(soundAtMenu, 0.7f);
+    EXPECT_FLOAT_EQ(musicAfterOK, 3.0f); // confirmed for this run, though not stored
+    // Said on the board where the player pressed S; on stderr once at start-up, and nothing more when
+    // the settings were confirmed or the game saved.
+    EXPECT_EQ(onTheBoard, "The game cannot be saved: there is no folder it could be stored in.");
+    EXPECT_EQ(said, "The folder " + userFolder(home) +
+                        " cannot be written: the game stores nothing (settings, saved games).\n");
+    EXPECT_TRUE(messages.texts().empty());
+    EXPECT_EQ(loadText(userData(home) + "/options.tsc").value_or(""), stored);
+    EXPECT_EQ(fileType(userFolder(home) + "/profiles/savegame.tsc"), fileNone);
+}
+
+// Out-of-range stored numbers are brought into range as they are read, and said once; numbers in
+// range, fractional levels and a window mode that truncates to 0 or 1 are taken as they are.
+TEST(StartUp, StoredSettingsOutOfRangeAreBroughtIntoRangeAndSaidOnce) {
+    const struct {
+        const char* sound;
+        const char* music;
+        const char* ekran;
+        float soundLevel, musicLevel;
+        int fullScreen;
+        const char* said; // "" for nothing
+    } cases[] = {
+        {"7", "2.5", "1.9", 7, 2.5f, 1, ""},
+        {"0.5", "10", "-0.5", 0.5f, 10, 0, ""},
+        {"5", "-1e30", "0", 5, 0, 0, "read as: music=-1e+30 taken as 0."},
+        {"1e30", "5", "0", 10, 5, 0, "read as: sound=1e+30 taken as 10."},
+        {"10.5", "5", "0", 10, 5, 0, "read as: sound=10.5 taken as 10."},
+        {"5", "5", "1e30", 5, 5, 1, "read as: ekran=1e+30 taken as 1."},
+        {"5", "5", "2", 5, 5, 1, "read as: ekran=2 taken as 1."},
+        {"5", "5", "-3", 5, 5, 0, "read as: ekran=-3 taken as 0."},
+        {"1e39", "-1e39", "-1e39", 10, 0, 0,
+         "read as: sound=3.40282e+38 taken as 10, music=-3.40282e+38 taken as 0, ekran=-3.40282e+38 taken as "
+         "0."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("sound=") + c.sound + " music=" + c.music + " ekran=" + c.ekran);
+        TempHome home;
+        GetDataFolders();
+        const std::string file = std::string("options{\n\tsound=") + c.sound + "\n\tmusic=" + c.music +
+                                 "\n\tekran=" + c.ekran + "\n}\n";
+        ASSERT_TRUE(saveText(userData(home) + "/options.tsc", file));
+        TGameSettings read;
+        ::testing::internal::CaptureStderr();
+        read.Load();
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(read.soundLevel, c.soundLevel);
+        EXPECT_EQ(read.musicLevel, c.musicLevel);
+        EXPECT_EQ(read.fullScreen, c.fullScreen);
+        EXPECT_EQ(read.editMusicLevel, c.musicLevel);
+        if (*c.said) {
+            EXPECT_EQ(count(said, "holds values out of range"), 1u) << said;
+            EXPECT_EQ(count(said, c.said), 1u) << said;
+        } else {
+            EXPECT_EQ(count(said, "out of range"), 0u) << said;
+        }
+        EXPECT_EQ(loadText(userData(home) + "/options.tsc").value_or(""), file)
+            << "the file is left as it was";
+    }
 }
 
 TEST(StartUp, StoredSettingsChooseFullScreenAndTheLiveVolumes) {
@@ -128,8 +278,15 @@ TEST(StartUp, StoredSettingsChooseFullScreenAndTheLiveVolumes) {
     ASSERT_TRUE(createFolders(userData(home)));
     ASSERT_TRUE(
         saveText(userData(home) + "/options.tsc", "options{\n\tsound=7\n\tmusic=2.5\n\tekran=1.9\n}\n"));
+    // Left by a save killed half way (its game is gone), and one that a running game is making now.
+    const std::string profiles = userFolder(home) + "/profiles";
+    ASSERT_TRUE(createFolders(profiles));
+    const std::string stale = profiles + "/savegame.tsc.tmp4194305", live = profiles + "/savegame.tsc.tmp1";
+    ASSERT_TRUE(std::ofstream(stale) << "cut short" && std::ofstream(live) << "being written");
     MenuStart seen;
     EXPECT_EQ(startAndLeave(seen).status, 0);
+    EXPECT_EQ(fileType(stale), fileNone);
+    EXPECT_EQ(fileType(live), fileFile);
     EXPECT_TRUE(seen.fullScreen);
     EXPECT_EQ(settings->fullScreen, 1);
     EXPECT_FLOAT_EQ(options->soundVol, 0.7f);

@@ -4,6 +4,7 @@
 #include "gui/ButtonFactory.h"
 #include "gui/TButton.h"
 #include "platform/Draw.h"
+#include "platform/Files.h"
 #include "platform/Headless.h"
 #include "platform/Image.h"
 #include "platform/System.h"
@@ -486,6 +487,56 @@ TEST(Loaders, LoadOrPassThroughAndReportWrongSources) {
               (std::vector<std::string>{"Probojesz zaladowac niewlasciwy typ obiektu jako TImage",
                                         "Probojesz zaladowac niewlasciwy typ obiektu jako TPixmap",
                                         "Nie mozna zaladowac obrazka: " + path + ".gone"}));
+}
+
+// A damaged picture is refused whole, whatever its kind, and the player is told which file it was:
+// a JPEG that stops half way is not shown with its missing part grey.
+TEST(Loaders, ADamagedPictureIsReportedAndNotLoaded) {
+    testing_support::TempFolder folder;
+    // A noisy picture, so that its compressed data is long enough to cut and to spoil.
+    auto picture = platform::Pixmap::create(64, 48);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) picture->write(x, y, platform::argb(255, x * 4, y * 5, (x * y) % 256));
+    ASSERT_TRUE(platform::saveJpeg(*picture, folder.path() + "/good.jpg"));
+    ASSERT_TRUE(platform::savePng(*picture, folder.path() + "/good.png"));
+    const auto jpeg = platform::loadBytes(folder.path() + "/good.jpg").value();
+    const auto png = platform::loadBytes(folder.path() + "/good.png").value();
+    auto cut = [](std::vector<uint8_t> bytes, size_t size) {
+        bytes.resize(size);
+        return bytes;
+    };
+    // An end-of-image marker in the middle of the compressed data.
+    auto endedEarly = jpeg;
+    endedEarly[jpeg.size() * 2 / 3] = 0xFF;
+    endedEarly[jpeg.size() * 2 / 3 + 1] = 0xD9;
+    auto badCrc = png;
+    badCrc[png.size() / 2] ^= 0x55;
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } damaged[] = {
+        {"truncated.jpg", cut(jpeg, jpeg.size() / 2)},
+        {"ended-early.jpg", endedEarly},
+        {"garbage.jpg", {0xFF, 0xD8, 0xFF, 0xE0, 'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'}},
+        {"header-only.jpg", cut(jpeg, 200)},
+        {"empty.jpg", {}},
+        {"truncated.png", cut(png, png.size() / 2)},
+        {"bad-crc.png", badCrc},
+    };
+    for (const auto& c : damaged) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder.path() + "/" + c.name;
+        ASSERT_TRUE(platform::saveBytes(path, c.bytes));
+        testing_support::MessageRecorder messages;
+        EXPECT_FALSE(FLoadImage(path));
+        EXPECT_FALSE(FLoadPixmap(path));
+        const std::string told = "Nie mozna zaladowac obrazka: " + path;
+        EXPECT_EQ(messages.texts(), (std::vector<std::string>{told, told}));
+    }
+    testing_support::MessageRecorder messages;
+    EXPECT_TRUE(FLoadImage(folder.path() + "/good.jpg"));
+    EXPECT_TRUE(FLoadPixmap(folder.path() + "/good.png"));
+    EXPECT_TRUE(messages.texts().empty());
 }
 
 TEST(Loaders, MessagesCarryTheGamesTitle) {

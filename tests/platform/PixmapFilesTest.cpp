@@ -7,6 +7,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace platform;
 using testing_support::TempFolder;
@@ -124,3 +125,49 @@ TEST(Files, LineReaderDropsLineEnds) {
     EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "", "three"}));
     EXPECT_FALSE(LineReader(dir.path() + "/none").ok());
 }
+
+namespace {
+
+// A pid that no process can have: one above the system's largest.
+std::string deadPid() {
+    long max = 4194304;
+    std::ifstream("/proc/sys/kernel/pid_max") >> max;
+    return std::to_string(max + 1);
+}
+
+// What a save killed half way leaves behind goes; everything else stays: other names, a save that a
+// running game (this one, init) is making right now, and anything that is not a plain file.
+TEST(Files, StaleTemporaryFilesOfKilledSavesAreRemovedAndNothingElse) {
+    TempFolder dir;
+    const std::string dead = deadPid(), live = std::to_string(::getpid());
+    const struct {
+        std::string name;
+        bool removed;
+    } files[] = {
+        {"savegame.tsc.tmp" + dead, true},
+        {"options.tsc.tmp" + dead, true},
+        {"savegame.tsc.tmp" + live, false},
+        {"savegame.tsc.tmp1", false},
+        {"savegame.tsc", false},
+        {"notes.tmp", false},
+        {"savegame.tsc.tmp" + dead + "x", false},
+        {"savegame.tsc.tmp-" + dead, false},
+        {".tmp" + dead, false},
+        {"savegame.tsc.tmp12345678901", false},
+    };
+    // Written plainly: a save of savegame.tsc would itself pass through savegame.tsc.tmp<this pid>.
+    for (const auto& f : files) ASSERT_TRUE(std::ofstream(dir.path() + "/" + f.name) << "x") << f.name;
+    const std::string folder = "profiles.tmp" + dead;
+    ASSERT_TRUE(createFolder(dir.path() + "/" + folder));
+    const std::string link = "link.tsc.tmp" + dead;
+    ASSERT_EQ(::symlink((dir.path() + "/savegame.tsc").c_str(), (dir.path() + "/" + link).c_str()), 0);
+
+    EXPECT_EQ(removeStaleTempFiles(dir.path()), 2);
+    for (const auto& f : files)
+        EXPECT_EQ(fileType(dir.path() + "/" + f.name), f.removed ? fileNone : fileFile) << f.name;
+    EXPECT_EQ(fileType(dir.path() + "/" + folder), fileFolder);
+    EXPECT_EQ(fileType(dir.path() + "/" + link), fileFile);
+    EXPECT_EQ(removeStaleTempFiles(dir.path() + "/none"), 0);
+}
+
+} // namespace

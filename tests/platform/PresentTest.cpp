@@ -10,6 +10,7 @@
 #include "platform/Headless.h"
 #include "platform/Random.h"
 
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -288,3 +289,42 @@ TEST_F(Present, ChangedAreasGiveTheSamePixelsAsWholeFrames) {
     }
     ASSERT_TRUE(openGraphics(800, 600, false));
 }
+
+namespace {
+
+// What SDL_RENDER_DRIVER asks for and what the start-up line says of it: a name no renderer has must
+// not pass for the reason of the choice (SDL itself would quietly take its first renderer).
+TEST_F(Present, TheStartUpLineSaysWhatReallyChoseTheRenderer) {
+    const char* before = std::getenv("SDL_RENDER_DRIVER");
+    const std::string kept = before ? before : "";
+    const struct {
+        const char* variable; // nullptr: unset
+        const char* renderer;
+        const char* line;
+    } cases[] = {
+        {"software", "software", "renderer: software (set by SDL_RENDER_DRIVER)\n"},
+        {"SOFTWARE", "software", "renderer: software (set by SDL_RENDER_DRIVER)\n"},
+        {"nonsense", "software",
+         "renderer: software (SDL_RENDER_DRIVER=nonsense names no renderer known here (opengl, opengles2, "
+         "software); chosen instead: no display)\n"},
+        {nullptr, "software", "renderer: software (no display)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.variable ? c.variable : "unset");
+        closeGraphics();
+        if (c.variable) {
+            ::setenv("SDL_RENDER_DRIVER", c.variable, 1);
+        } else {
+            ::unsetenv("SDL_RENDER_DRIVER");
+        }
+        ::testing::internal::CaptureStdout();
+        const bool opened = openGraphics(800, 600, false);
+        const std::string said = ::testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(rendererName(), c.renderer);
+        EXPECT_EQ(said, c.line);
+    }
+    ::setenv("SDL_RENDER_DRIVER", kept.c_str(), 1);
+}
+
+} // namespace

@@ -139,10 +139,10 @@ xdotool mousemove --window "$window" 400 455 click 1 # More games
 sleep 1.5
 xdotool mousemove --window "$window" 130 250
 sleep 0.3
-shot more-games-first
+settled_shot more-games-first
 xdotool mousemove --window "$window" 670 250
 sleep 0.3
-shot more-games-third
+settled_shot more-games-third
 expect_differ menu more-games-first 200000 "the more-games screen did not show"
 expect_differ more-games-first more-games-third 20000 "hovering another column changed nothing"
 xdotool mousemove --window "$window" 740 568 click 1 # Quit

@@ -1,6 +1,6 @@
 // Writes cut short by a full disk, played by a file-size limit in a child process: the settings file
-// and the saved game stay as they were, no temporary file is left, the values stay in memory and the
-// game goes on (the child lives to report).
+// and the saved game stay as they were, no temporary file is left, the values stay in memory, the
+// board says it in one sentence and the game goes on (the child lives to report).
 #include "SettingsFixture.h"
 
 #include "platform/Files.h"
@@ -67,6 +67,12 @@ TEST_F(SettingsTest, AWriteCutShortKeepsTheOldFilesAndLeavesNoTemporaryFile) {
     }));
     for (int i = 0; i < 40; ++i) game.pieces.push_back({i, 100.0f + i, 200.0f});
     EXPECT_TRUE(holdsWithFileSizeLimit(16, [&] { return !profileManager->saveProfile(game); }));
+    // S on the board: said there, in one sentence, and the saved game before it kept.
+    cut(0);
+    EXPECT_TRUE(holdsWithFileSizeLimit(16, [&] {
+        return !board().saveGame() &&
+               board().notice.text == "The game could not be saved (file too large); the game saved before is kept.";
+    }));
 
     EXPECT_EQ(optionsText(), oldOptions);
     EXPECT_EQ(platform::loadText(savePath()), oldSave);

@@ -68,13 +68,19 @@ TEST_F(SavedGameTest, TheSKeyWritesTheGameInProgressAsTheGoldenFileAndTwiceTheSa
 
     std::optional<std::string> firstSave;
     Script script;
-    script.when(boardFadedIn()).key(Key::S).then([&] { firstSave = platform::loadText(savePath()); });
+    std::string told;
+    script.when(boardFadedIn()).key(Key::S).then([&] {
+        firstSave = platform::loadText(savePath());
+        told = board().notice.text;
+    });
+    script.afterFrames(15).then([] { captureFrame("board-saved-notice"); });
     script.key(Key::S).then([&] {
         EXPECT_EQ(platform::loadText(savePath()), firstSave) << "two saves of the same board differ";
     });
     script.key(Key::Escape);
     ASSERT_TRUE(playBoard(script, frameBudget).passed());
     ASSERT_TRUE(firstSave);
+    EXPECT_EQ(told, "The game is saved.");
 
     if (std::getenv("TESSARO_WRITE_GOLDEN")) {
         ASSERT_TRUE(platform::saveText(golden, *firstSave));

@@ -88,7 +88,7 @@ TEST(ProfileWriter, ASaveThatCannotBeWrittenSaysSoAndLeavesNothing) {
         const char* message;
     };
     const Case cases[] = {
-        {"no per-user folder", "", "there is no per-user folder"},
+        {"no per-user folder", "", "there is no folder it could be stored in"},
         {"no profiles folder", dir.path(), "could not be saved"},
     };
     for (const auto& c : cases) {
@@ -97,4 +97,15 @@ TEST(ProfileWriter, ASaveThatCannotBeWrittenSaysSoAndLeavesNothing) {
         EXPECT_NE(::testing::internal::GetCapturedStderr().find(c.message), std::string::npos) << c.what;
     }
     EXPECT_EQ(platform::fileType(dir.file("profiles")), platform::fileNone);
+    // For the player, one sentence with the system's reason (the log keeps the whole story).
+    std::string why;
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(profileIn(dir.path()).save({}, &why));
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(why, "The game could not be saved (no such file or directory); the game saved before is kept.");
+    why.clear();
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(profileIn("").save({}, &why));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), ""); // start-up said it once already
+    EXPECT_EQ(why, "The game cannot be saved: there is no folder it could be stored in.");
 }

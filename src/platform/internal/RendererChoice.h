@@ -14,10 +14,11 @@ struct RendererChoice {
     bool openGL() const;
 };
 
-// SDL_RENDER_DRIVER chooses when set. Otherwise the software renderer where OpenGL would only be a
-// software rasteriser (no display hardware, or an X server without direct rendering, as under Xvfb or
-// a remote display), and OpenGL where the display has graphics hardware behind it. Sets the hints the
-// choice needs; call after the video system started and before the window is made.
+// SDL_RENDER_DRIVER chooses when it names a renderer (a name no renderer has is said in the reason).
+// Otherwise the software renderer where OpenGL would only be a software rasteriser (no display
+// hardware, or an X server without direct rendering, as under Xvfb or a remote display), and OpenGL
+// where the display has graphics hardware behind it. Sets the hints the choice needs; call after the
+// video system started and before the window is made.
 RendererChoice chooseRenderer();
 
 // Makes the renderer the choice names on a window made for it. An automatic OpenGL choice that turns

@@ -1,0 +1,21 @@
+// A line of news at the foot of the board, in the game's own look: what became of a save, above all a
+// save that failed. It fades in, stays a few seconds and fades out; a new line replaces the old one.
+#pragma once
+
+#include <string>
+
+class TBoardNotice {
+  public:
+    std::string text;
+    float alpha = 0;
+    float alphaTarget = 0;
+    int hideAt = 0; // the millisecond count at which it starts to fade out
+
+    // Shows `line` from now on for a few seconds.
+    void show(std::string line);
+    void hide();
+    void update();
+    void draw() const;
+    // Still to be seen, or fading.
+    bool active() const { return alpha > 0 || alphaTarget > 0; }
+};
