@@ -17,13 +17,22 @@
 #include "gui/MultiDraw.h"
 #include "gui/ScreenLoop.h"
 #include "platform/Draw.h"
+#include "platform/Files.h"
 #include "platform/Input.h"
 #include "play/TPuzzelGame.h"
 #include "play/TSpark.h"
+#include "storage/TProfile.h"
 
 std::shared_ptr<TGame> game;
 
 namespace {
+
+// Tells one saved game from another by its contents (0 when there is none).
+size_t savedGameFingerprint() {
+    if (!profile) return 0;
+    const auto text = platform::loadText(profile->savePath());
+    return text ? std::hash<std::string>{}(*text) | 1 : 0;
+}
 
 // The five buttons in the order they are added and slide in: code, image, highlighted image, top.
 constexpr struct {
@@ -38,6 +47,12 @@ constexpr struct {
     {3, "gfx/GUI/p_more.png", "gfx/GUI/p_more02.png", 440},
     {4, "gfx/GUI/p_quit.png", "gfx/GUI/p_quit02.png", 480},
 };
+
+// Continue, above the five: its code, images and top.
+constexpr int continueCode = 5;
+const char* const continueImage = "gfx/GUI/p_continue.png";
+const char* const continueHighlighted = "gfx/GUI/p_continue02.png";
+constexpr int continueY = 280;
 
 // Where the buttons come to rest.
 float restX() {
@@ -59,8 +74,14 @@ void TGame::setup() {
         slideAlpha[i] = 1.0f;
         slideX[i] = -100.0f - 250.0f * static_cast<float>(i);
     }
+    menu->AddItem(CreateAnimButton(continueCode, std::string(continueImage), {0, 1},
+                                   CreateDim(restX(), static_cast<float>(continueY), 0, 0, 0, 1, 1, 0), 1));
+    continueSlideImage = FLoadImage(std::string(continueHighlighted));
+    continueSlideX = -100.0f + 250.0f;
+    continueSlideAlpha = 1.0f;
     // Hidden until the last highlighted image arrives.
     for (const auto& b : menuButtons) menu->GetItem(b.code)->SetState(0, 0);
+    menu->GetItem(continueCode)->SetState(0, 0);
     fadeTarget = 0;
     fadeAlpha = 0;
     songManager->loadSong("sfx/puzzle.ogg", 1);
@@ -72,6 +93,7 @@ void TGame::start() {
     fadeAlpha = 0;
     fadeTarget = 0;
     fadeAction = 0;
+    checkContinue();
     mainLoop();
 }
 
@@ -81,14 +103,19 @@ void TGame::update() {
         // Arrived: the highlighted copies fade out over the buttons.
         if (slideAlpha[0] > 0) {
             for (float& a : slideAlpha) moveToward(a, 0, 0.05f);
+            moveToward(continueSlideAlpha, 0, 0.05f);
         }
+        notice.update();
         return;
     }
     for (float& x : slideX) moveToward(x, restX(), 20.0f);
+    moveToward(continueSlideX, restX(), 20.0f);
     // The real buttons appear when the last image arrives.
     if (slideX[4] == restX()) {
         for (const auto& b : menuButtons) menu->GetItem(b.code)->SetState(1, 1);
+        menu->GetItem(continueCode)->SetState(canContinue, canContinue);
     }
+    notice.update();
 }
 
 void TGame::draw() {
@@ -101,8 +128,13 @@ void TGame::draw() {
             platform::setAlpha(slideAlpha[i]);
             platform::drawImage(slideImages[i], slideX[i], static_cast<float>(slideY[i]));
         }
+        if (canContinue) {
+            platform::setAlpha(continueSlideAlpha);
+            platform::drawImage(continueSlideImage, continueSlideX, static_cast<float>(continueY));
+        }
         platform::setAlpha(1.0f);
     }
+    notice.draw();
     platform::setScale(1, 1);
     platform::setColour(0, 0, 0);
     platform::setAlpha(fadeAlpha);
@@ -142,6 +174,9 @@ void TGame::mainLoop() {
                 case 4:
                     exitGame();
                     break;
+                case continueCode:
+                    goToContinueGame();
+                    break;
                 case 6:
                     settings->start(0);
                     break;
@@ -149,6 +184,7 @@ void TGame::mainLoop() {
                     break;
                 }
                 if (fadeAlpha == 1.0f && fadeTarget == 1.0f && fadeAction == 1) StartNewGame();
+                if (fadeAlpha == 1.0f && fadeTarget == 1.0f && fadeAction == 2) continueGame();
                 if (fadeAlpha == 1.0f && fadeTarget == 1.0f && fadeAction == 0) quit = 1;
                 if (fadeAlpha == 1.0f && fadeTarget == 1.0f && fadeAction == 3) moreGames();
             },
@@ -188,9 +224,62 @@ void TGame::StartNewGame() {
     fadeTarget = 0; // the menu fades back in when the player returns
     wyborZestawu->start();
     if (const auto choice = wyborZestawu->mainLoop()) playFree(*choice);
+    checkContinue();
+}
+
+void TGame::goToContinueGame() {
+    fadeTarget = 1.0f;
+    fadeAction = 2;
+}
+
+void TGame::continueGame() {
+    fadeTarget = 0; // the menu fades back in when the player returns, or when the game cannot go on
+    fadeAction = 0;
+    TContinuable saved;
+    std::string why;
+    if (readContinuable(saved, why)) {
+        continueFree(saved);
+    } else {
+        notice.show(cannotContinue(why));
+    }
+    checkContinue();
+}
+
+void TGame::continueFree(const TContinuable& saved) {
+    {
+        TLoadingScreen loading(background);
+        TCutPuzzle cut;
+        std::string why;
+        if (!cutContinuable(saved, cut, &loading, why)) {
+            notice.show(cannotContinue(why));
+            // Found out only by cutting: not offered again while the file stays as it is.
+            refusedSavedGame = savedGameFingerprint();
+            return;
+        }
+        puzzelGame->continueGame(saved.choice, std::move(cut), saved.saved);
+    }
+    puzzelGame->mainLoop();
+}
+
+void TGame::checkContinue() {
+    TContinuable saved;
+    std::string why;
+    canContinue = profile && profile->exists() && readContinuable(saved, why);
+    if (canContinue && refusedSavedGame != 0 && savedGameFingerprint() == refusedSavedGame) canContinue = false;
+    // Shown with the other buttons: not before they have arrived.
+    const bool arrived = slideX[4] >= restX();
+    if (menu) {
+        if (const auto button = menu->GetItem(continueCode)) button->SetState(canContinue && arrived, canContinue && arrived);
+    }
+    // Said when the player comes back from the board: leaving it could not save the game.
+    if (puzzelGame && !puzzelGame->leavingSaveFailure.empty()) {
+        notice.show(puzzelGame->leavingSaveFailure);
+        puzzelGame->leavingSaveFailure.clear();
+    }
 }
 
 void TGame::playFree(const TPuzzleChoice& choice) {
+    notice.hide();
     {
         TLoadingScreen loading(background);
         puzzelGame->startNewGame(choice, cutPuzzle(choice, *kreatorKlockow, *rozcinacz, &loading));

@@ -3,7 +3,9 @@
 // to black and back.
 #pragma once
 
+#include "app/ContinueGame.h"
 #include "cutting/TPuzzleChoice.h"
+#include "gui/TNotice.h"
 #include "gui/TMenu.h"
 #include "platform/Image.h"
 
@@ -19,11 +21,22 @@ class TGame {
     platform::ImagePtr background; // the menu picture, loaded by startGame for the loading screen
     float fadeAlpha = 0;
     float fadeTarget = 0;
-    // What to do once the screen is black: 0 end the menu, 1 a new puzzle, 3 the more-games screen.
+    // What to do once the screen is black: 0 end the menu, 1 a new puzzle, 2 the saved game continued,
+    // 3 the more-games screen.
     int fadeAction = 0;
     std::array<float, 5> slideX{};
     std::array<int, 5> slideY{};
     std::array<float, 5> slideAlpha{};
+    // Continue (code 5), above Play: shown while a saved game can be continued. It slides in first,
+    // 250 pixels ahead of Play, and shows with the others when Quit arrives.
+    platform::ImagePtr continueSlideImage;
+    float continueSlideX = 0;
+    float continueSlideAlpha = 0;
+    bool canContinue = false;
+    // The saved game that turned out not to cut into its grid (its fingerprint; 0 for none).
+    size_t refusedSavedGame = 0;
+    // A line at the foot of the menu: why a saved game could not be continued, or saved on leaving.
+    TNotice notice;
 
     void setup();
     // Starts the menu music and runs the menu until the player leaves the game.
@@ -40,6 +53,13 @@ class TGame {
     void goToNewGame();
     // Cuts the chosen puzzle along freshly generated lines and plays it on the board.
     void playFree(const TPuzzleChoice& choice);
+    // Continue: the screen fades to black, then the saved game is read and, when it can be continued,
+    // played on the board; when not, the menu says why and fades back in.
+    void goToContinueGame();
+    void continueGame();
+    void continueFree(const TContinuable& game);
+    // Whether the saved game can be continued (read and checked, not cut), and Continue shown so.
+    void checkContinue();
 };
 
 extern std::shared_ptr<TGame> game;

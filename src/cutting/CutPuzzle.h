@@ -7,6 +7,7 @@
 #include "cutting/TPuzzleChoice.h"
 #include "cutting/TShape.h"
 
+#include <string>
 #include <vector>
 
 class TKreatorKlockow;
@@ -28,3 +29,13 @@ struct TCutPuzzle {
 // cutter cut the picture along them. `heartbeat` (may be null) keeps the program alive meanwhile.
 TCutPuzzle cutPuzzle(const TPuzzleChoice& choice, TKreatorKlockow& generator, TRozcinacz& cutter,
                      TCutHeartbeat* heartbeat);
+
+// Cuts the choice's picture along cut lines kept from before (a saved game): the same lines give the
+// same pieces with the same numbers. Lines reaching outside the picture are drawn only where inside.
+TCutPuzzle cutAlong(const TPuzzleChoice& choice, std::vector<TShapePtr> shapes, int pieceWidth, int pieceHeight,
+                    TRozcinacz& cutter, TCutHeartbeat* heartbeat);
+
+// Whether a cut is the choice's grid: one piece in every cell, each linked only to the pieces of the
+// cells beside it and to every one of them. Empty when it is; else what is wrong, in a few words
+// ("they cut the picture into 47 pieces, not 48").
+std::string gridMismatch(const TCutPuzzle& cut, const TPuzzleChoice& choice);

@@ -224,6 +224,19 @@ bool LineReader::next(std::string& line) {
     return true;
 }
 
+bool removeFile(const std::string& path) {
+    const std::string resolved = resolvePath(path);
+    if (fileType(resolved) != fileFile) return fileType(resolved) == fileNone;
+    if (::unlink(resolved.c_str()) != 0) return false;
+    const size_t slash = resolved.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : resolved.substr(0, slash));
+    if (const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY); fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+    return true;
+}
+
 int removeStaleTempFiles(const std::string& folder) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return 0;

@@ -42,6 +42,9 @@ class LineReader {
     std::ifstream in_;
 };
 
+// Removes a file (not a folder); true when it is gone. The folder is synced, so the removal lasts.
+bool removeFile(const std::string& path);
+
 // Removes the temporary files that atomic saves in `folder` left behind when the game was killed
 // mid-save ("<name>.tmp<pid>" of a process that no longer runs); returns how many.
 int removeStaleTempFiles(const std::string& folder);

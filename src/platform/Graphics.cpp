@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -105,6 +106,23 @@ using internal::graphics;
 
 namespace {
 
+// A hang-up (the desktop session ending, the terminal closed) ends the game as SIGTERM does, which SDL
+// turns into the window being closed: the game in progress is saved on the way out. raise() may be
+// called from a signal handler.
+void onHangUp(int) {
+    std::raise(SIGTERM);
+}
+
+// Unless the hang-up is ignored (nohup) or someone else handles it.
+void endOnHangUp() {
+    struct sigaction current {};
+    if (::sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return;
+    struct sigaction handler {};
+    handler.sa_handler = onHangUp;
+    sigemptyset(&handler.sa_mask);
+    ::sigaction(SIGHUP, &handler, nullptr);
+}
+
 // The kept window size fitted to the display the window is on (or the first one).
 WindowSize fittedWindowSize() {
     const auto& g = graphics();
@@ -197,6 +215,7 @@ bool openGraphics(int width, int height, bool fullScreen, std::string* why) {
         showSystemCursor(false);
         return true;
     }
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) endOnHangUp();
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         return fail(std::string("There is no display to show the game's window on: ") + SDL_GetError());
     }

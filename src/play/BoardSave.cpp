@@ -9,8 +9,9 @@ TSavedPiece savedPiece(const TPuzel& piece) {
 
 } // namespace
 
-TSavedBoard boardToSave(const TBoard& board) {
+TSavedBoard boardToSave(const TBoard& board, int elapsedSeconds) {
     TSavedBoard saved;
+    saved.elapsedSeconds = elapsedSeconds;
     saved.gfxUrl = board.choice.path;
     saved.level = 0; // a game is on
     saved.pieceWidth = board.pieceWidth;
@@ -31,4 +32,33 @@ TSavedBoard boardToSave(const TBoard& board) {
         }
     }
     return saved;
+}
+
+std::vector<TShapePtr> savedShapes(const TSavedBoard& saved) {
+    auto shape = std::make_shared<TShape>();
+    shape->lines.reserve(saved.lines.size());
+    for (const auto& l : saved.lines) shape->lines.emplace_back(l.x1, l.y1, l.x2, l.y2);
+    return {shape};
+}
+
+std::string savedPiecesMismatch(const TSavedBoard& saved, size_t pieceCount) {
+    std::vector<int> seen(pieceCount, 0);
+    auto count = [&](const TSavedPiece& p) {
+        if (p.id < 0 || static_cast<size_t>(p.id) >= pieceCount) return "it names a piece " + std::to_string(p.id) + " the puzzle does not have";
+        if (++seen[static_cast<size_t>(p.id)] > 1) return "its piece " + std::to_string(p.id) + " comes twice";
+        return std::string();
+    };
+    for (const auto& p : saved.pieces) {
+        if (auto wrong = count(p); !wrong.empty()) return wrong;
+    }
+    for (const auto& g : saved.groups) {
+        if (g.members.size() < 2) return std::string("one of its groups holds fewer than two pieces");
+        for (const auto& p : g.members) {
+            if (auto wrong = count(p); !wrong.empty()) return wrong;
+        }
+    }
+    for (size_t id = 0; id < pieceCount; ++id) {
+        if (!seen[id]) return "its piece " + std::to_string(id) + " is missing";
+    }
+    return {};
 }

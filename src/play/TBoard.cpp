@@ -27,6 +27,31 @@ void TBoard::startNewGame(const TPuzzleChoice& newChoice, TCutPuzzle cut) {
     scale = cut.scale;
 }
 
+void TBoard::restore(const TPuzzleChoice& newChoice, TCutPuzzle cut, const TSavedBoard& saved) {
+    clear();
+    choice = newChoice;
+    shapes = std::move(cut.shapes);
+    pieceWidth = cut.pieceWidth;
+    pieceHeight = cut.pieceHeight;
+    scale = cut.scale;
+    allPieces = std::move(cut.piecesInOrder);
+    state = TBoardState::playing;
+    auto placed = [&](const TSavedPiece& p) {
+        const TPuzelPtr& piece = allPieces.at(static_cast<size_t>(p.id));
+        piece->x = p.x;
+        piece->y = p.y;
+        return piece;
+    };
+    for (const auto& p : saved.pieces) boardItems.append(placed(p));
+    for (const auto& g : saved.groups) {
+        auto group = std::make_shared<TSpasowanePuzle>();
+        group->x = g.x;
+        group->y = g.y;
+        for (const auto& m : g.members) group->members.push_back(placed(m));
+        boardItems.append(group);
+    }
+}
+
 void TBoard::clear() {
     held = nullptr;
     selection = nullptr;

@@ -15,6 +15,7 @@
 #include "play/THeld.h"
 #include "play/TSpasowanePuzle.h"
 #include "play/TZaznaczenie.h"
+#include "storage/TSavedBoard.h"
 
 #include <optional>
 #include <string>
@@ -58,6 +59,10 @@ class TBoard {
     // --- a puzzle on the board ---
     // The cut pieces, scattered over the board (the drawing order is the cut's shuffle).
     void startNewGame(const TPuzzleChoice& choice, TCutPuzzle cut);
+    // A game continued: the cut pieces laid out as the record says (checked with savedPiecesMismatch
+    // first), each loose piece at its place by its number, then each group with its members in the
+    // saved order; the drawing order is the record's (loose pieces, then groups).
+    void restore(const TPuzzleChoice& choice, TCutPuzzle cut, const TSavedBoard& saved);
     // Lets go of the puzzle and everything it held.
     void clear();
     void rozlokujPuzzle();

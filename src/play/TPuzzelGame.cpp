@@ -11,6 +11,7 @@
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/System.h"
+#include "storage/TProfile.h"
 #include "storage/TProfileManager.h"
 #include "play/BoardSave.h"
 #include "play/BoardWindows.h"
@@ -67,6 +68,18 @@ void TPuzzelGame::setup() {
 
 void TPuzzelGame::startNewGame(const TPuzzleChoice& choice, TCutPuzzle cut) {
     model.startNewGame(choice, std::move(cut));
+    clockStart = 0;
+    _resetScreen();
+}
+
+void TPuzzelGame::continueGame(const TPuzzleChoice& choice, TCutPuzzle cut, const TSavedBoard& saved) {
+    model.restore(choice, std::move(cut), saved);
+    clockStart = saved.elapsedSeconds;
+    _resetScreen();
+}
+
+void TPuzzelGame::_resetScreen() {
+    const TPuzzleChoice& choice = model.choice;
     // The picture the selection screen drew is drawn here too: one copy of it.
     picture = choice.image ? choice.image : (choice.picture ? platform::Image::fromPixmap(choice.picture) : nullptr);
     endWindow.reset();
@@ -80,7 +93,8 @@ void TPuzzelGame::startNewGame(const TPuzzleChoice& choice, TCutPuzzle cut) {
 
 void TPuzzelGame::setLoop() {
     model.bandX = model.bandY = -1;
-    minutes = seconds = 0;
+    minutes = clockStart / 60;
+    seconds = clockStart % 60;
     nextTick = platform::msAfter(platform::millisecs(), 1000);
     quit = 0;
     fadeTarget = 0;
@@ -91,7 +105,9 @@ void TPuzzelGame::setLoop() {
 
 void TPuzzelGame::mainLoop() {
     setLoop();
+    leavingSaveFailure.clear();
     int a = 0, b = 0; // the toolbar's and the end window's codes of this frame
+    try {
     runScreenLoop({
         .name = "board",
         .running = [&] { return quit == 0; },
@@ -125,6 +141,18 @@ void TPuzzelGame::mainLoop() {
             },
         .music = TMusicStep::afterPresent,
     });
+    } catch (const platform::QuitRequested&) {
+        _saveOnLeaving(); // the window closed, or the process was asked to end
+        throw;
+    }
+    _saveOnLeaving();
+}
+
+void TPuzzelGame::_saveOnLeaving() {
+    if (model.state != TBoardState::playing) return;
+    std::string why;
+    if (!profileManager || !profileManager->saveProfile(boardToSave(model, elapsedSeconds()), &why))
+        leavingSaveFailure = why.empty() ? "The game could not be saved." : why;
 }
 
 void TPuzzelGame::update() {
@@ -149,6 +177,8 @@ void TPuzzelGame::update() {
 void TPuzzelGame::_infoKoncowe() {
     // The window is open: the pieces are no longer drawn, and a save from now on stores an empty board.
     model.boardItems.clear();
+    // The puzzle is done: there is nothing left to continue.
+    if (profile) profile->remove();
 }
 
 void TPuzzelGame::timeUpdate() {
@@ -165,7 +195,7 @@ void TPuzzelGame::timeUpdate() {
 
 bool TPuzzelGame::saveGame() {
     std::string why = "The game cannot be saved.";
-    if (profileManager && profileManager->saveProfile(boardToSave(model), &why)) {
+    if (profileManager && profileManager->saveProfile(boardToSave(model, elapsedSeconds()), &why)) {
         notice.show("The game is saved.");
         return true;
     }
@@ -180,6 +210,8 @@ void TPuzzelGame::exitGame() {
 void TPuzzelGame::_uluz() {
     if (!boardWindows.confirmSortUp || !boardWindows.confirmSortUp()) return;
     model.sortUp();
+    // The player gave the puzzle up to sort up: it is not theirs to continue any more.
+    if (profile) profile->remove();
 }
 
 std::string TPuzzelGame::state() const {

@@ -10,8 +10,9 @@
 #include "gui/TMenu.h"
 #include "play/TBoard.h"
 #include "play/TBoardEvents.h"
-#include "play/TBoardNotice.h"
+#include "gui/TNotice.h"
 #include "play/TEndWindow.h"
+#include "storage/TSavedBoard.h"
 #include "platform/Image.h"
 
 #include <memory>
@@ -24,7 +25,7 @@ class TPuzzelGame : public TBoardEvents {
     TBoard model;
     TEndWindow endWindow;
     // A line of news at the foot of the board (what became of a save).
-    TBoardNotice notice;
+    TNotice notice;
     // The whole picture of the puzzle, drawable (the ghost, the end of the game).
     platform::ImagePtr picture;
     platform::ImagePtr background;
@@ -34,6 +35,11 @@ class TPuzzelGame : public TBoardEvents {
     int minutes = 0;
     int seconds = 0;
     int nextTick = 0;
+    // Where the play clock starts when the board's loop begins: 0, or the time of a continued game.
+    int clockStart = 0;
+    // Why the game could not be saved when the player last left the board ("" when it was, or when
+    // nothing was to be saved); the main menu says it.
+    std::string leavingSaveFailure;
     TMenuPtr toolbar;
     int ghostShown = 0;
 
@@ -46,6 +52,8 @@ class TPuzzelGame : public TBoardEvents {
     void setupInfo() { endWindow.setupInfo(); }
     // A new game of the cut puzzle, its pieces scattered over the board.
     void startNewGame(const TPuzzleChoice& choice, TCutPuzzle cut);
+    // A saved game continued: its pieces where they were (checked before), its clock where it stood.
+    void continueGame(const TPuzzleChoice& choice, TCutPuzzle cut, const TSavedBoard& saved);
     void rozlokujPuzzle() { model.rozlokujPuzzle(); }
     void setLoop();
     // Runs the board until the player leaves it.
@@ -55,8 +63,11 @@ class TPuzzelGame : public TBoardEvents {
     void timeUpdate();
     void checkMouse() { model.checkMouse(_pointer()); }
     void exitGame();
-    // Writes the game in progress (the S key); false when it could not be written.
+    // Writes the game in progress (the S key), and says on the board how it went; false when it could
+    // not be written.
     bool saveGame();
+    // The seconds the play clock shows.
+    int elapsedSeconds() const { return minutes * 60 + seconds; }
     int moznaOver(const TPuzel& piece) const { return model.moznaOver(piece, _pointer()); }
     // The play state by the game's own names: "GRA" while playing, "AUTO" while sorting up, then the
     // end of the game from "WIN" or "AUTOWIN" on; empty before the first puzzle.
@@ -105,6 +116,10 @@ class TPuzzelGame : public TBoardEvents {
 
   private:
     TPointer _pointer() const;
+    // Leaving the board while the puzzle is being played saves it, as S does (whatever the way out:
+    // Escape, the menu button, the window closed, the end of the process).
+    void _saveOnLeaving();
+    void _resetScreen();
 };
 
 extern std::shared_ptr<TPuzzelGame> puzzelGame;

@@ -2,6 +2,8 @@
 // the groups.
 #include "storage/TProfile.h"
 
+#include "platform/Files.h"
+#include "storage/SavedGameReader.h"
 #include "storage/TSCError.h"
 #include "storage/TSCNumber.h"
 
@@ -54,6 +56,7 @@ TSCFilePtr TProfile::_build(const TSavedBoard& board) const {
     SetTSCNumberKey(file, "Profile", "level", static_cast<float>(board.level));
     SetTSCNumberKey(file, "Profile", "wh", static_cast<float>(board.pieceWidth), 0);
     SetTSCNumberKey(file, "Profile", "wh", static_cast<float>(board.pieceHeight), 1);
+    SetTSCNumberKey(file, "Profile", "elapsed", static_cast<float>(board.elapsedSeconds));
     _saveShapes(file, board.lines);
     _savePuzzels(file, board.pieces);
     _saveGroups(file, board.groups);
@@ -88,6 +91,32 @@ bool TProfile::save(const TSavedBoard& board, std::string* why) const {
         }
         return false;
     }
+}
+
+std::string TProfile::text(const TSavedBoard& board) const {
+    return _build(board)->ToText();
+}
+
+bool TProfile::load(TSavedBoard& board, std::string& why) const {
+    const std::string path = savePath();
+    if (path.empty()) {
+        why = "there is no folder it could be stored in";
+        return false;
+    }
+    return readSavedGame(path, board, why);
+}
+
+bool TProfile::exists() const {
+    const std::string path = savePath();
+    return !path.empty() && platform::fileType(path) == platform::fileFile;
+}
+
+bool TProfile::remove() const {
+    const std::string path = savePath();
+    if (path.empty() || platform::fileType(path) == platform::fileNone) return true;
+    if (platform::removeFile(path)) return true;
+    std::fprintf(stderr, "The finished game's saved game %s could not be removed.\n", path.c_str());
+    return false;
 }
 
 void TProfile::_saveShapes(const TSCFilePtr& file, const std::vector<TSavedLine>& lines) const {

@@ -22,6 +22,15 @@ class TProfile {
     // then untouched, and one sentence says why (into `why` when given, else on stderr).
     bool save(const TSavedBoard& board, std::string* why = nullptr) const;
 
+    // The file's text for the record, as save writes it.
+    std::string text(const TSavedBoard& board) const;
+    // Reads the saved game back (see SavedGameReader.h); false with `why` when it cannot be used.
+    bool load(TSavedBoard& board, std::string& why) const;
+    // A saved game lies there (whether it can be continued is for load to tell).
+    bool exists() const;
+    // Removes the saved game of a finished puzzle; true when none is left (or there was none).
+    bool remove() const;
+
     void _saveShapes(const TSCFilePtr& file, const std::vector<TSavedLine>& lines) const;
     void _savePuzzels(const TSCFilePtr& file, const std::vector<TSavedPiece>& pieces) const;
     void _saveGroups(const TSCFilePtr& file, const std::vector<TSavedGroup>& groups) const;

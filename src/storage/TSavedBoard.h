@@ -11,6 +11,7 @@ struct TSavedLine {
     int y1 = 0;
     int x2 = 0;
     int y2 = 0;
+    bool operator==(const TSavedLine&) const = default;
 };
 
 // A piece by its number and the top-left corner of its image.
@@ -18,12 +19,14 @@ struct TSavedPiece {
     int id = 0;
     float x = 0;
     float y = 0;
+    bool operator==(const TSavedPiece&) const = default;
 };
 
 struct TSavedGroup {
     float x = 0;
     float y = 0;
     std::vector<TSavedPiece> members; // in joining order
+    bool operator==(const TSavedGroup&) const = default;
 };
 
 struct TSavedBoard {
@@ -34,9 +37,12 @@ struct TSavedBoard {
     int level = 0;
     int pieceWidth = 0;
     int pieceHeight = 0;
+    // The play clock, in seconds.
+    int elapsedSeconds = 0;
     // Every line of every shape of the generator, shape after shape.
     std::vector<TSavedLine> lines;
     // The loose pieces and the groups, each in the board's drawing order.
     std::vector<TSavedPiece> pieces;
     std::vector<TSavedGroup> groups;
+    bool operator==(const TSavedBoard&) const = default;
 };

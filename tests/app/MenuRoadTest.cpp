@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 using namespace testing_support;
@@ -118,6 +119,78 @@ TEST(MenuRoad, EveryLaunchDealsANewPuzzleAndAFixedSeedTheSameOne) {
     const Dealt first = launchAndDeal(42), second = launchAndDeal(42);
     EXPECT_EQ(first.seed, 42u);
     EXPECT_EQ(first, second);
+}
+
+// Where the board's pieces lie, by number: loose pieces and group members alike.
+std::vector<std::tuple<int, float, float>> placesOnTheBoard() {
+    std::vector<std::tuple<int, float, float>> places;
+    for (const auto& p : puzzelGame->model.boardItems.pieces()) places.emplace_back(p->id, p->x, p->y);
+    return places;
+}
+
+// The pixels that differ between two frames outside the clock's corner.
+int differingOutsideTheClock(const platform::PixmapPtr& a, const platform::PixmapPtr& b) {
+    int n = 0;
+    for (int y = 0; y < 600; ++y) {
+        for (int x = 0; x < 800; ++x) {
+            if (x >= 680 && y < 40) continue;
+            n += a->read(x, y) != b->read(x, y);
+        }
+    }
+    return n;
+}
+
+TEST(MenuRoad, AGameLeftByClosingTheWindowIsContinuedAsItWasAndEndsWithContinueGone) {
+    TempHome home;
+    constexpr Point continueButton{400, 295}, restingPointer{790, 590};
+    // Started, a piece carried across the board, and the window closed.
+    std::vector<std::tuple<int, float, float>> left, continued;
+    platform::PixmapPtr before, after;
+    bool offeredAtFirst = true;
+    Script first;
+    first.when(buttonsArrived()).then([&] { offeredAtFirst = game->canContinue; });
+    toSelection(first).click(thumbnails[0]).when(boardState("GRA")).afterFrames(25).follow([] {
+        const auto& top = puzzelGame->model.boardItems[puzzelGame->model.boardItems.size() - 1].piece();
+        return Script().drag({static_cast<int>(top->x) + 30, static_cast<int>(top->y) + 30}, {420, 330}, 40);
+    });
+    first.move(restingPointer).afterFrames(40).then([&] {
+        left = placesOnTheBoard();
+        before = captureFrame("continue-left");
+    });
+    first.closeWindow();
+    const RunResult closed = GameRun(first).play();
+    ASSERT_TRUE(closed.windowClosed);
+    EXPECT_FALSE(offeredAtFirst);
+    ASSERT_EQ(platform::fileType(home.path() + "/Library/Preferences/.tessaroPuzzleGame/profiles/savegame.tsc"),
+              platform::fileFile);
+
+    // Started again: Continue, the same pieces in the same places; then solved, and Continue is gone.
+    bool offered = false, offeredAtTheEnd = true;
+    Script second;
+    second.when(buttonsArrived()).then([&] {
+        offered = game->canContinue;
+        captureFrame("menu-with-continue");
+    });
+    second.click(continueButton);
+    second.when(boardState("GRA")).move(restingPointer).afterFrames(40).then([&] {
+        continued = placesOnTheBoard();
+        after = captureFrame("continue-continued");
+    });
+    second.follow([] { return solveScript(planSolve(puzzelGame->model)); });
+    second.when(boardState("WININFO"), 800).afterFrames(100).click({400, 435}); // OK
+    second.when(buttonsArrived()).when(menuFadedIn()).then([&] { offeredAtTheEnd = game->canContinue; });
+    second.afterFrames(5).then([] { captureFrame("continue-gone"); }).key(Key::Escape);
+    closeMoreGames(second);
+    GameRun run(second);
+    run.budget(5000);
+    ASSERT_TRUE(run.play().passed());
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(continued, left);
+    ASSERT_TRUE(before && after);
+    EXPECT_EQ(differingOutsideTheClock(before, after), 0);
+    EXPECT_FALSE(offeredAtTheEnd);
+    EXPECT_EQ(platform::fileType(home.path() + "/Library/Preferences/.tessaroPuzzleGame/profiles/savegame.tsc"),
+              platform::fileNone);
 }
 
 TEST(MenuRoad, CancelFadesTheMenuBackInOverTwentyFramesWithoutAPuzzle) {
@@ -281,12 +354,14 @@ TEST(MenuRoad, AKeyPressedInTheMenuDoesNotReachTheBoard) {
     Script s;
     // S saves the game on the board; pressed in the menu it must not save when the board opens.
     s.when(buttonsArrived()).key(Key::S).afterFrames(2);
-    toSelection(s).click(thumbnails[0]).when(boardState("GRA")).afterFrames(10).key(Key::Escape);
-    s.when(menuFadedIn()).key(Key::Escape);
+    std::string told = "(not looked at)";
+    toSelection(s).click(thumbnails[0]).when(boardState("GRA")).afterFrames(10).then([&] {
+        told = puzzelGame->notice.text; // a save says so on the board
+    });
+    s.key(Key::Escape).when(menuFadedIn()).key(Key::Escape);
     closeMoreGames(s);
     ASSERT_TRUE(GameRun(s).play().passed());
-    EXPECT_EQ(platform::fileType(home.path() + "/Library/Preferences/.tessaroPuzzleGame/profiles/savegame.tsc"),
-              platform::fileNone);
+    EXPECT_EQ(told, "");
 }
 
 TEST(MenuRoad, DragAPieceAcrossTheBoard) {

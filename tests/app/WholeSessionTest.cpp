@@ -58,7 +58,13 @@ TEST(WholeSession, APlayersEveningFromStartUpToQuit) {
     s.when(menuReady()).click(optionsButton).when(onScreen("settings")).afterFrames(25);
     s.click(musicPointSeven).afterFrames(2).click(okInSettings);
 
-    newPuzzle(s, thirdSet).afterFrames(25).key(Key::S).afterFrames(5).click(sortUpOnBoard);
+    float savedPieces = -1;
+    newPuzzle(s, thirdSet).afterFrames(25).key(Key::S).afterFrames(5).then([&] {
+        auto saved = CreateTSCFile();
+        LoadTSCFile(saved, folder + "/profiles/savegame.tsc");
+        savedPieces = GetTSCNumberKey(saved, "Profile::Puzzels", "ilosc");
+    });
+    s.click(sortUpOnBoard);
     s.when(onScreen("message window")).afterFrames(25).click(okInMessage);
     s.when(boardIn("ENDINFO"), 900).then([&] { sortedUp = true; }).afterFrames(30).key(Key::Escape);
 
@@ -77,9 +83,9 @@ TEST(WholeSession, APlayersEveningFromStartUpToQuit) {
     auto stored = CreateTSCFile();
     LoadTSCFile(stored, folder + "/data/options.tsc");
     EXPECT_EQ(GetTSCNumberKey(stored, "options", "music"), 7.0f);
-    auto saved = CreateTSCFile();
-    LoadTSCFile(saved, folder + "/profiles/savegame.tsc");
-    EXPECT_EQ(GetTSCNumberKey(saved, "Profile::Puzzels", "ilosc"), 30.0f);
+    EXPECT_EQ(savedPieces, 30.0f);
+    // Sorted up, the second puzzle is over: no saved game is left to continue.
+    EXPECT_EQ(platform::fileType(folder + "/profiles/savegame.tsc"), platform::fileNone);
 }
 
 } // namespace

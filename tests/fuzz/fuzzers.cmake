@@ -11,6 +11,8 @@ set(FUZZ_TSC_SOURCES
     src/storage/TTSCLexer.cpp src/storage/TTSCParser.cpp src/storage/TTSCFile.cpp
     src/platform/Files.cpp)
 set(FUZZ_XML_SOURCES src/storage/TXMLNode.cpp src/platform/Files.cpp)
+set(FUZZ_SAVEDGAME_SOURCES ${FUZZ_TSC_SOURCES} src/storage/TSCFunctions.cpp src/storage/SavedGameReader.cpp
+    src/storage/TProfile.cpp)
 
 function(tessaro_add_fuzzer name)
     list(TRANSFORM ARGN PREPEND "${CMAKE_SOURCE_DIR}/")
@@ -22,3 +24,4 @@ endfunction()
 
 tessaro_add_fuzzer(fuzz_tsc tests/fuzz/fuzz_tsc.cpp ${FUZZ_TSC_SOURCES})
 tessaro_add_fuzzer(fuzz_xml tests/fuzz/fuzz_xml.cpp ${FUZZ_XML_SOURCES})
+tessaro_add_fuzzer(fuzz_savedgame tests/fuzz/fuzz_savedgame.cpp ${FUZZ_SAVEDGAME_SOURCES})

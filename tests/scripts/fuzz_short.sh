@@ -44,7 +44,7 @@ else
     echo "fuzz_short: address randomisation cannot be turned off here; results may differ between runs"
 fi
 status=0
-for name in tsc xml; do
+for name in tsc xml savedgame; do
     found="$probe/found-$name"
     mkdir -p "$found" "$fuzz/artifacts"
     log="$fuzz/fuzz_$name.log"

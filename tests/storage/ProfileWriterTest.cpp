@@ -21,6 +21,7 @@ TSavedBoard record(std::vector<TSavedLine> lines, std::vector<TSavedPiece> piece
     board.gfxUrl = "gfx/puzzle/obr1.jpg";
     board.pieceWidth = 160;
     board.pieceHeight = 160;
+    board.elapsedSeconds = 754;
     board.lines = std::move(lines);
     board.pieces = std::move(pieces);
     board.groups = std::move(groups);
@@ -32,6 +33,7 @@ const std::string head = "Profile{\n"
                          "\tgfxUrl=\"gfx/puzzle/obr1.jpg\"\n"
                          "\tlevel=0.00000000\n"
                          "\twh=160.000000,160.000000\n"
+                         "\telapsed=754.000000\n"
                          "\tlines{\n"
                          "\t\tl1=\"0 0 160 0\"\n"
                          "\t\tl2=\"160 0 160 -3\"\n"

@@ -100,7 +100,8 @@ void makeButtons(DataTree& tree, Lettering& lettering) {
         const char* file;
         const char* label;
     };
-    const MenuButton menu[] = {{"p_play", "Play"},
+    const MenuButton menu[] = {{"p_continue", "Continue"},
+                               {"p_play", "Play"},
                                {"p_options", "Options"},
                                {"p_credits", "Credits"},
                                {"p_more", "More games"},

@@ -1,10 +1,12 @@
-// A line of news at the foot of the board, in the game's own look: what became of a save, above all a
-// save that failed. It fades in, stays a few seconds and fades out; a new line replaces the old one.
+// A line of news at the foot of a screen, in the game's own look: what became of a save on the board,
+// why a saved game cannot be continued in the menu. It fades in, stays a few seconds and fades out; a
+// new line replaces the old one.
 #pragma once
 
 #include <string>
+#include <vector>
 
-class TBoardNotice {
+class TNotice {
   public:
     std::string text;
     float alpha = 0;
@@ -18,4 +20,6 @@ class TBoardNotice {
     void draw() const;
     // Still to be seen, or fading.
     bool active() const { return alpha > 0 || alphaTarget > 0; }
+    // The text as drawn: broken into lines that fit the plate (in the current font).
+    std::vector<std::string> lines() const;
 };

@@ -1,0 +1,73 @@
+// Reading and checking a saved game against the game's picture sets.
+#include "app/ContinueGame.h"
+
+#include "app/TWyborZestawu.h"
+#include "cutting/TRozcinacz.h"
+#include "play/BoardSave.h"
+#include "storage/TProfile.h"
+
+namespace {
+
+// A path from the file, fit to be shown: printable and not too long.
+std::string shown(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        out += (static_cast<unsigned char>(c) < 32 || c == 127) ? '?' : c;
+        if (out.size() >= 60) return out + "...";
+    }
+    return out;
+}
+
+} // namespace
+
+bool readContinuable(TContinuable& out, std::string& why) {
+    out = {};
+    if (!profile || !profile->load(out.saved, why)) return false;
+    const TSavedBoard& saved = out.saved;
+    // Only the game's own pictures, never a path the file makes up.
+    TZestawPtr set;
+    if (wyborZestawu) {
+        for (const auto& s : wyborZestawu->sets) {
+            if (s && s->path == saved.gfxUrl) set = s;
+        }
+    }
+    if (!set) {
+        why = "its picture \"" + shown(saved.gfxUrl) + "\" is not one of the game's pictures";
+        return false;
+    }
+    if (!set->pixmap) {
+        why = "its picture " + set->path + " cannot be loaded";
+        return false;
+    }
+    out.choice = set->choice();
+    const int w = out.choice.pictureWidth(), h = out.choice.pictureHeight();
+    if (saved.pieceWidth != w / set->columns || saved.pieceHeight != h / set->rows) {
+        why = "its piece size of " + std::to_string(saved.pieceWidth) + " x " + std::to_string(saved.pieceHeight) +
+              " is not that of the picture's grid of " + std::to_string(set->columns) + " x " +
+              std::to_string(set->rows);
+        return false;
+    }
+    for (size_t i = 0; i < saved.lines.size(); ++i) {
+        const auto& l = saved.lines[i];
+        if (l.x1 < 0 || l.x2 < 0 || l.y1 < 0 || l.y2 < 0 || l.x1 > w || l.x2 > w || l.y1 > h || l.y2 > h) {
+            why = "its line l" + std::to_string(i + 1) + " lies outside the picture";
+            return false;
+        }
+    }
+    why = savedPiecesMismatch(saved, static_cast<size_t>(set->columns) * static_cast<size_t>(set->rows));
+    return why.empty();
+}
+
+bool cutContinuable(const TContinuable& game, TCutPuzzle& cut, TCutHeartbeat* heartbeat, std::string& why) {
+    cut = cutAlong(game.choice, savedShapes(game.saved), game.saved.pieceWidth, game.saved.pieceHeight, *rozcinacz,
+                   heartbeat);
+    const std::string wrong = gridMismatch(cut, game.choice);
+    if (wrong.empty()) return true;
+    why = "its cut lines are not those of its picture's grid: " + wrong;
+    cut = {};
+    return false;
+}
+
+std::string cannotContinue(const std::string& why) {
+    return "The saved game cannot be continued: " + why + ".";
+}
