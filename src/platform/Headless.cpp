@@ -59,6 +59,11 @@ void queueKey(Key key) {
     e.keyCode = key;
     internal::input().queue.push_back(e);
 }
+void queueDrop(const std::string& path) {
+    ScriptedEvent e{ScriptedEvent::drop};
+    e.path = path;
+    internal::input().queue.push_back(e);
+}
 void queueQuit() {
     internal::input().queue.push_back(ScriptedEvent{ScriptedEvent::quit});
 }
@@ -104,6 +109,7 @@ void reset() {
     h.urls.clear();
     clearQueue();
     flushInput();
+    internal::input().dropped.clear();
     internal::input().mouseX = 0;
     internal::input().mouseY = 0;
 }

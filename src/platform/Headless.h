@@ -43,6 +43,8 @@ void queueKey(Key key);
 // system's own events, which the next pump maps to the canvas as it does a real window's.
 void resizeWindow(int width, int height);
 void movePointerInWindow(int x, int y);
+// A file dropped onto the window (takeDroppedFiles gives it).
+void queueDrop(const std::string& path);
 // The player closes the window: the pump that reaches it throws QuitRequested.
 void queueQuit();
 void clearQueue();

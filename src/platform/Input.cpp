@@ -1,5 +1,7 @@
 // The event pump: mouse and keys from system events and from scripted test input.
 #include "platform/Input.h"
+
+#include <utility>
 #include "platform/System.h"
 #include "platform/internal/Backend.h"
 
@@ -72,6 +74,9 @@ void applyScripted(InputState& in) {
         case ScriptedEvent::key:
             hitKey(in, e.keyCode);
             break;
+        case ScriptedEvent::drop:
+            in.dropped.push_back(e.path);
+            break;
         }
     }
 }
@@ -90,6 +95,12 @@ void pumpEvents() {
             throw QuitRequested{};
         case SDL_MOUSEMOTION:
             internal::moveTo(in, event.motion.x, event.motion.y);
+            break;
+        case SDL_DROPFILE:
+            if (event.drop.file) {
+                in.dropped.emplace_back(event.drop.file);
+                SDL_free(event.drop.file);
+            }
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) {
@@ -177,6 +188,10 @@ void forgetHits() {
     auto& in = internal::input();
     in.leftHits = 0;
     std::fill(std::begin(in.keyHits), std::end(in.keyHits), 0);
+}
+
+std::vector<std::string> takeDroppedFiles() {
+    return std::exchange(internal::input().dropped, {});
 }
 
 void flushInput() {

@@ -1,6 +1,9 @@
 // Polled input: the mouse in canvas coordinates and key hits, gathered by one event pump a frame.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace platform {
 
 enum class Key { Escape, Space, S, H };
@@ -24,5 +27,8 @@ int keyHits(Key key);
 void flushInput();
 // Forgets pending clicks and key hits only; the pointer and a held button stay (a screen entered).
 void forgetHits();
+// The paths of the files dropped onto the window since the previous call, in their order (consumed).
+// A screen that does not take them leaves them for the next that does.
+std::vector<std::string> takeDroppedFiles();
 
 } // namespace platform

@@ -116,6 +116,10 @@ Script& Script::key(platform::Key key) {
                  [key] { platform::headless::queueKey(key); });
 }
 
+Script& Script::drop(const std::string& path) {
+    return input("drop " + path, [path] { platform::headless::queueDrop(path); });
+}
+
 Script& Script::closeWindow() {
     return input("close the window", [] { platform::headless::queueQuit(); });
 }

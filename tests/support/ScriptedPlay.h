@@ -57,6 +57,8 @@ class Script {
     Script& drag(Point from, Point to, int frames); // move, press, `frames` steps to `to`, release
     Script& hold(int ms);                           // press, keep it held for `ms`, release
     Script& key(platform::Key key);
+    // A file dropped onto the window.
+    Script& drop(const std::string& path);
     Script& closeWindow();
 
     // Anything else at this point of the script (a check, a change to the game); takes no frame.

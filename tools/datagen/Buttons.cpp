@@ -5,6 +5,8 @@
 #include "Style.h"
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace datagen {
 namespace {
@@ -124,6 +126,28 @@ void makeButtons(DataTree& tree, Lettering& lettering) {
     tree.savePng("gfx/gui/ustawienia/pointoff.png", point(false), origin);
 
     tree.savePng("gfx/gui/quit.png", buttonImage(lettering, 80, 30, "Quit", 14, Look::normal), origin);
+
+    // The player's own pictures: the selection's way to them, the gallery's pages, and the set-up's
+    // piece counts and cut styles, each also in the highlighted look that shows it chosen.
+    struct OwnButton {
+        std::string file;
+        std::string label;
+        int width;
+    };
+    std::vector<OwnButton> own = {{"p_your_pictures", "Your pictures", 150}, {"p_previous", "Previous", 96},
+                                  {"p_next", "Next", 96},                    {"p_back", "Back", 80},
+                                  {"p_start", "Start", 110}};
+    for (const int count : {12, 24, 48, 96, 150, 200, 300})
+        own.push_back({"p_pieces_" + std::to_string(count), std::to_string(count), 58});
+    const char* const styles[] = {"Round knobs", "Arcs", "Arrows", "Spikes", "Bumps"};
+    for (int style = 0; style < 5; ++style) own.push_back({"p_cut_" + std::to_string(style), styles[style], 112});
+    own.push_back({"p_cut_10", "Random", 112});
+    for (const OwnButton& b : own) {
+        if (lettering.width(b.label, 14) > b.width - 12) throw std::runtime_error("button label too wide: " + b.label);
+        tree.savePng("gfx/gui/own/" + b.file + ".png", buttonStrip(lettering, b.width, 30, b.label, 14), origin);
+        tree.savePng("gfx/gui/own/" + b.file + "02.png",
+                     buttonImage(lettering, b.width, 30, b.label, 14, Look::highlight), origin);
+    }
 
     // The toolbar sits at y = 5 with its buttons at these x; each slot ends 6 px before the next
     // button, and the last leaves the top-right corner to the clock. All labels share one size,

@@ -68,9 +68,10 @@ struct DrawState {
 };
 
 struct ScriptedEvent {
-    enum Kind { move, down, up, key, quit } kind;
+    enum Kind { move, down, up, key, quit, drop } kind;
     int x = 0, y = 0;
     Key keyCode = Key::Escape;
+    std::string path{}; // of a file dropped
 };
 
 struct InputState {
@@ -78,6 +79,7 @@ struct InputState {
     bool leftDown = false;
     int leftHits = 0;
     int keyHits[4] = {0, 0, 0, 0};
+    std::vector<std::string> dropped; // files dropped onto the window, not yet taken
     std::deque<ScriptedEvent> queue;
 };
 
