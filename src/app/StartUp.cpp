@@ -121,16 +121,14 @@ void connectBoardWindows() {
 void loadAll() {
     mouse->loadCursor("gfx/kursor.png", 1, 1);
     game->setup();
-    puzzelGame->setup();
     profileManager->setup(userFolderWritable ? myDocsFolder : std::string());
-    wyborZestawu->setup();
     TZegar::setup();
     loadSparks();
-    autorzy->setup();
-    moreGamesWindow->setup();
-    settings->setup();
+    // The other screens load their pictures when they first open (their ensureSetUp): the board, the
+    // selection, the credits, more games, the settings and the question window. The stored levels are
+    // the live volumes from here on.
+    settings->setupSounds();
     zegar = stworzZegar(screenX / 2, 380);
-    messageWindow->setup();
     globalSnd->load();
     connectBoardWindows();
 }

@@ -196,4 +196,5 @@ void TGame::playFree(const TPuzzleChoice& choice) {
         puzzelGame->startNewGame(choice, cutPuzzle(choice, *kreatorKlockow, *rozcinacz, &loading));
     }
     puzzelGame->mainLoop();
+    puzzelGame->releasePuzzle();
 }

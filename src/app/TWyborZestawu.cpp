@@ -28,6 +28,7 @@ constexpr struct {
 } // namespace
 
 void TWyborZestawu::setup() {
+    setUp = true;
     menu = std::make_shared<TMenu>();
     menu->AddItem(CreateAnimButton(1, std::string("gfx/GUI/p_cancel.png"), {0, 1},
                                    CreateDim(static_cast<float>(screenX / 2 - 35), 540, 0, 0, 0, 1, 1, 0), 1));
@@ -54,7 +55,12 @@ void TWyborZestawu::stworzZestawy() {
     }
 }
 
+void TWyborZestawu::ensureSetUp() {
+    if (!setUp) setup();
+}
+
 void TWyborZestawu::start() {
+    ensureSetUp();
     fadeAlpha = 1.0f;
     fadeTarget = 0;
     quit = 0;
@@ -85,8 +91,18 @@ std::optional<TPuzzleChoice> TWyborZestawu::mainLoop() {
             },
         .music = TMusicStep::none,
     });
-    if (handOver && chosen) return chosen->choice();
-    return std::nullopt;
+    std::optional<TPuzzleChoice> choice;
+    if (handOver && chosen) choice = chosen->choice();
+    release();
+    return choice;
+}
+
+void TWyborZestawu::release() {
+    sets = {};
+    chosen = nullptr;
+    background = nullptr;
+    menu = nullptr;
+    setUp = false;
 }
 
 void TWyborZestawu::zakoncz() {

@@ -14,6 +14,7 @@
 class TWyborZestawu {
   public:
     int quit = 0;
+    bool setUp = false;
     platform::ImagePtr background;
     TMenuPtr menu; // Cancel (1)
     std::array<TZestawPtr, 4> sets;
@@ -23,6 +24,11 @@ class TWyborZestawu {
     TZestawPtr chosen;
 
     void setup();
+    // The first visit loads what setup loads.
+    void ensureSetUp();
+    // Lets go of the pictures once the screen has closed; the next visit loads them again. The chosen
+    // picture lives on in the choice, the board's one copy of it.
+    void release();
     void stworzZestawy();
     // Prepares a visit: black, fading in, nothing chosen, the click that opened it forgotten.
     void start();

@@ -15,6 +15,7 @@ TCutPuzzle cutPuzzle(const TPuzzleChoice& choice, TKreatorKlockow& generator, TR
     auto linesB = generator.drawOn(width, height);
     cutter.setup(choice.picture, std::move(linesA), std::move(linesB));
     TCutPuzzle cut = cutter.potnij(width, height, heartbeat);
+    cutter.release();
     cut.shapes = generator.shapes;
     cut.pieceWidth = generator.pieceWidth;
     cut.pieceHeight = generator.pieceHeight;

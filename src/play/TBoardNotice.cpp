@@ -3,6 +3,7 @@
 
 #include "core/Fonts.h"
 #include "core/FrameLoop.h"
+#include "core/NextChange.h"
 #include "core/Screen.h"
 #include "platform/Draw.h"
 #include "platform/System.h"
@@ -27,6 +28,7 @@ void TBoardNotice::hide() {
 
 void TBoardNotice::update() {
     if (alphaTarget > 0 && platform::msBetween(hideAt, platform::millisecs()) >= 0) alphaTarget = 0;
+    if (alphaTarget > 0) changesAt(hideAt);
     moveToward(alpha, alphaTarget, fadeRate);
 }
 

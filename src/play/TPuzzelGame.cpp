@@ -4,6 +4,7 @@
 
 #include "audio/TGlobalSnd.h"
 #include "core/FrameLoop.h"
+#include "core/NextChange.h"
 #include "core/TMouse.h"
 #include "gui/ButtonFactory.h"
 #include "gui/MultiDraw.h"
@@ -54,6 +55,7 @@ TPuzzelGame::TPuzzelGame() {
 }
 
 void TPuzzelGame::setup() {
+    setUp = true;
     background = FLoadImage(std::string("gfx/game.jpg"));
     toolbar = std::make_shared<TMenu>();
     for (const auto& b : toolbarButtons) {
@@ -65,7 +67,12 @@ void TPuzzelGame::setup() {
     endWindow.setup();
 }
 
+void TPuzzelGame::ensureSetUp() {
+    if (!setUp) setup();
+}
+
 void TPuzzelGame::startNewGame(const TPuzzleChoice& choice, TCutPuzzle cut) {
+    ensureSetUp();
     model.startNewGame(choice, std::move(cut));
     // The picture the selection screen drew is drawn here too: one copy of it.
     picture = choice.image ? choice.image : (choice.picture ? platform::Image::fromPixmap(choice.picture) : nullptr);
@@ -127,6 +134,13 @@ void TPuzzelGame::mainLoop() {
     });
 }
 
+void TPuzzelGame::releasePuzzle() {
+    model.clear();
+    picture = nullptr;
+    endWindow.picture = nullptr;
+    notice.hide();
+}
+
 void TPuzzelGame::update() {
     switch (model.state) {
     case TBoardState::playing:
@@ -153,14 +167,17 @@ void TPuzzelGame::_infoKoncowe() {
 
 void TPuzzelGame::timeUpdate() {
     const int now = platform::millisecs();
-    if (platform::msBetween(nextTick, now) <= 0) return;
-    nextTick = platform::msAfter(now, 1000);
-    if (seconds == 59) {
-        seconds = 0;
-        ++minutes;
-    } else {
-        ++seconds;
+    if (platform::msBetween(nextTick, now) > 0) {
+        nextTick = platform::msAfter(now, 1000);
+        if (seconds == 59) {
+            seconds = 0;
+            ++minutes;
+        } else {
+            ++seconds;
+        }
     }
+    // The next second shows once the millisecond count has passed nextTick.
+    changesAt(platform::msAfter(nextTick, 1));
 }
 
 bool TPuzzelGame::saveGame() {

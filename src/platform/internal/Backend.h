@@ -38,6 +38,7 @@ struct GraphicsState {
     WindowSize previousWindowed;
     PixmapPtr icon;
     long presented = 0;
+    bool unchanged = false; // the latest flip's frame was the one on screen
     double nextPresentMs = 0;
     bool firstFrameReported = false;
 };
@@ -78,6 +79,7 @@ struct InputState {
     bool leftDown = false;
     int leftHits = 0;
     int keyHits[4] = {0, 0, 0, 0};
+    long events = 0; // events pumped so far, system and scripted
     std::deque<ScriptedEvent> queue;
 };
 
@@ -93,6 +95,7 @@ struct HeadlessState {
     std::function<void(const std::string&, const std::string&)> messageSink;
     std::vector<headless::Shown> messages;
     std::vector<headless::Shown> urls;
+    std::vector<headless::Rest> rests;
 };
 
 GraphicsState& graphics();
