@@ -27,6 +27,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <stdexcept>
 #include <vector>
 
@@ -134,8 +135,10 @@ void loadAll() {
 }
 
 void startGame() {
-    // The loading screen shows the menu picture, loaded once here for both.
-    game->background = platform::Image::load("gfx/menu-screen.jpg");
+    // The loading screen shows the menu picture, loaded once here for both. It is decoded on a thread of
+    // its own while the window is made, which takes longer, so the loading screen shows as soon as the
+    // window is there. (A picture that cannot be loaded is told by the menu's setup.)
+    auto menuPicture = std::async(std::launch::async, [] { return platform::loadPixmap("gfx/menu-screen.jpg"); });
     platform::setWindowTitle(windowTitleText);
     // The desktop icon, drawn by the data generator, for the taskbar; no picture there is no loss.
     platform::setWindowIcon(platform::loadPixmap("gfx/icon/64x64.png"));
@@ -145,6 +148,7 @@ void startGame() {
     openGraphics(settings->fullScreen);
     // The stored size as fitted to this display: only the player's own resizing is stored again.
     settings->noteWindowSize();
+    game->background = platform::Image::fromPixmap(menuPicture.get());
 
     platform::setBlend(platform::blendAlpha);
     platform::drawImage(game->background, 0, 0);

@@ -29,16 +29,21 @@ constexpr struct {
 
 void TWyborZestawu::setup() {
     setUp = true;
-    menu = std::make_shared<TMenu>();
-    menu->AddItem(CreateAnimButton(1, std::string("gfx/GUI/p_cancel.png"), {0, 1},
-                                   CreateDim(static_cast<float>(screenX / 2 - 35), 540, 0, 0, 0, 1, 1, 0), 1));
+    // The button is made once: it keeps its state from one visit to the next, as the sets do.
+    if (!menu) {
+        menu = std::make_shared<TMenu>();
+        menu->AddItem(CreateAnimButton(1, std::string("gfx/GUI/p_cancel.png"), {0, 1},
+                                       CreateDim(static_cast<float>(screenX / 2 - 35), 540, 0, 0, 0, 1, 1, 0), 1));
+    }
     background = FLoadImage(std::string("gfx/menu-screen2c.jpg"));
     stworzZestawy();
 }
 
 void TWyborZestawu::stworzZestawy() {
     for (size_t i = 0; i < sets.size(); ++i) {
-        auto set = std::make_shared<TZestaw>();
+        // A set made on an earlier visit keeps its look (the one chosen last shows shaded); only its
+        // picture is loaded again.
+        auto set = sets[i] ? sets[i] : std::make_shared<TZestaw>();
         set->pixmap = FLoadPixmap(std::string(offers[i].picture));
         set->path = offers[i].picture;
         if (set->pixmap) {
@@ -98,10 +103,13 @@ std::optional<TPuzzleChoice> TWyborZestawu::mainLoop() {
 }
 
 void TWyborZestawu::release() {
-    sets = {};
+    for (const auto& set : sets) {
+        if (!set) continue;
+        set->pixmap = nullptr;
+        set->image = nullptr;
+    }
     chosen = nullptr;
     background = nullptr;
-    menu = nullptr;
     setUp = false;
 }
 

@@ -26,8 +26,8 @@ class TWyborZestawu {
     void setup();
     // The first visit loads what setup loads.
     void ensureSetUp();
-    // Lets go of the pictures once the screen has closed; the next visit loads them again. The chosen
-    // picture lives on in the choice, the board's one copy of it.
+    // Lets go of the pictures once the screen has closed; the next visit loads them again into the same
+    // sets. The chosen picture lives on in the choice, the board's one copy of it.
     void release();
     void stworzZestawy();
     // Prepares a visit: black, fading in, nothing chosen, the click that opened it forgotten.
