@@ -148,14 +148,13 @@ for config in $configs; do
             sleep 1
             boardStill=$(cpuDuring "$pid" stayStill)
             boardRss=$(rssMiB "$pid")
-            # Clean up lays the pieces along the edges; a band from the empty middle to the top-left
-            # corner catches the top and left rows, and they follow the pointer once it is let go.
-            xdotool key --window "$window" space
-            settle "$pid"
-            xdotool mousemove --window "$window" 560 520 mousedown 1
+            # A band from the bottom-left corner (no piece is ever scattered that far left) to x = 491
+            # catches 40 of the scattered pieces with this seed; they follow the pointer once it is let
+            # go. The log says how many it caught.
+            xdotool mousemove --window "$window" 10 592 mousedown 1
             for step in 1 2 3 4 5 6 7 8; do
                 sleep 0.05
-                xdotool mousemove --window "$window" $((560 - 556 * step / 8)) $((520 - 488 * step / 8))
+                xdotool mousemove --window "$window" $((10 + 481 * step / 8)) $((592 - 556 * step / 8))
             done
             sleep 0.2
             xdotool mouseup 1
