@@ -138,7 +138,8 @@ void startGame() {
     // The loading screen shows the menu picture, loaded once here for both. It is decoded on a thread of
     // its own while the window is made, which takes longer, so the loading screen shows as soon as the
     // window is there. (A picture that cannot be loaded is told by the menu's setup.)
-    auto menuPicture = std::async(std::launch::async, [] { return platform::loadPixmap("gfx/menu-screen.jpg"); });
+    auto menuPicture =
+        std::async(std::launch::async, [] { return platform::loadPixmap("gfx/menu-screen.jpg"); });
     platform::setWindowTitle(windowTitleText);
     // The desktop icon, drawn by the data generator, for the taskbar; no picture there is no loss.
     platform::setWindowIcon(platform::loadPixmap("gfx/icon/64x64.png"));

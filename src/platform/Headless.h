@@ -70,9 +70,9 @@ const std::vector<Rest>& rests();
 bool saveFrame(const std::string& path);
 
 // Between tests: the virtual clock back to 0 with the default frame times, no hooks, no fixed seed, an
-// empty queue, no pending input, the pointer at (0, 0) and nothing recorded. Whether the virtual clock is on, and the
-// count of presents, are kept. The game's own clocks read the counter too: restartClocks (core/FrameLoop.h)
-// sets them to the new time.
+// empty queue, no pending input, the pointer at (0, 0) and nothing recorded. Whether the virtual clock
+// is on, and the count of presents, are kept. The game's own clocks read the counter too:
+// restartClocks (core/FrameLoop.h) sets them to the new time.
 void reset();
 
 } // namespace platform::headless

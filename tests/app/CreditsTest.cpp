@@ -250,7 +250,9 @@ TEST(CreditsData, ADamagedFileStopsTheGameAtTheCreditsWithTheMessageNamingTheKey
         RunResult run;
         bool menuRan = false;
         Script script;
-        script.when({"the menu's buttons in place", [] { return game->slideX[4] == 325 && game->slideAlpha[0] == 0; }})
+        script
+            .when({"the menu's buttons in place",
+                   [] { return game->slideX[4] == 325 && game->slideAlpha[0] == 0; }})
             .then([&] { menuRan = true; })
             .click({400, 415});
         EXPECT_NONFATAL_FAILURE(run = GameRun(script).play(), c.message);

@@ -12,8 +12,8 @@
 #include "platform/Headless.h"
 #include "play/TPuzzelGame.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 
 using namespace testing_support;
@@ -29,8 +29,10 @@ Condition buttonsArrived() {
     return {"the menu's buttons in place", [] { return game->slideX[4] == 325 && game->slideAlpha[0] == 0; }};
 }
 Condition boardShown() {
-    return {"the board faded in",
-            [] { return currentScreen() == "board" && puzzelGame->state() == "GRA" && puzzelGame->fadeAlpha == 0; }};
+    return {"the board faded in", [] {
+                return currentScreen() == "board" && puzzelGame->state() == "GRA" &&
+                       puzzelGame->fadeAlpha == 0;
+            }};
 }
 
 // The rests asked for after the presents from `first` to `last`, of those noted in a run.
@@ -71,7 +73,7 @@ TEST(StillScreen, TheMenuRestsOnlyWhenNothingMovesAndThenUntilInput) {
 TEST(StillScreen, TheBoardRestsUntilItsClockShowsTheNextSecondAndNotWhileAnythingMoves) {
     TempHome home;
     std::map<long, int> nextTickAt; // the board's next second, at each present
-    std::map<long, float> grownAt; // the Hint button's size, at each present
+    std::map<long, float> grownAt;  // the Hint button's size, at each present
     long shown = 0, counted = 0, hinted = 0, pulsed = 0, saved = 0, savedSeen = 0, hovered = 0;
     Script s;
     s.move(emptyMenuSpot).when(buttonsArrived()).click(playButton).when(onScreen("picture sets"));
@@ -111,7 +113,8 @@ TEST(StillScreen, TheBoardRestsUntilItsClockShowsTheNextSecondAndNotWhileAnythin
     }
     // Never after a frame in which the button changed size; but while it stays grown, yes.
     for (const auto& r : rests) {
-        EXPECT_EQ(grownAt[r.frame], grownAt[r.frame - 1]) << "rested after present " << r.frame << " as the button grew";
+        EXPECT_EQ(grownAt[r.frame], grownAt[r.frame - 1])
+            << "rested after present " << r.frame << " as the button grew";
     }
     EXPECT_GE(restsBetween(rests, hovered + 10, hovered + 19).size(), 8u);
     // The key's frame, the notice fading in: no rest; then the notice's end is waited for too.
