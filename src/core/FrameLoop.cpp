@@ -22,7 +22,8 @@ std::vector<std::string>& screens() {
 }
 
 long framesBegun = 0;
-long eventsSeen = -1; // the count of events pumped at the previous restWhileStill
+// The count of events pumped at the previous restWhileStill, and at the one before it.
+long eventsSeen = -1, eventsSeenBefore = -2;
 
 } // namespace
 
@@ -71,10 +72,12 @@ void endFrame() {
 }
 
 bool restWhileStill(long frame) {
-    // Input taken since the last look may have been acted on after the present (a key, a click on a
-    // button): what it changed is not on screen yet.
+    // Input taken in this frame or the one before may have been acted on after the present (a key, a
+    // click on a button; the question window's buttons see the mouse a frame late): what it changed is
+    // not on screen yet.
     const long events = platform::eventsPumped();
-    const bool input = events != eventsSeen;
+    const bool input = events != eventsSeen || eventsSeen != eventsSeenBefore;
+    eventsSeenBefore = eventsSeen;
     eventsSeen = events;
     if (input || frame != framesBegun) return false;
     const TNextChange next = nextChange();

@@ -36,7 +36,7 @@ long beginFrame();
 void endFrame();
 // Called once the frame `frame` has been presented and acted on, before the next frame of its loop.
 // When nothing on screen moves, the frame came out identical to the one shown before it, no input
-// came in since the previous call and no other screen ran inside the frame, it sleeps until input or
+// came in during it or the frame before and no other screen ran inside it, it sleeps until input or
 // until the earliest change said for a moment (core/NextChange.h). The frame clock then restarts from
 // the wake, so the slept time never reaches `delta`. True when it rested.
 bool restWhileStill(long frame);

@@ -79,6 +79,13 @@ TEST(StillScreen, TheBoardRestsUntilItsClockShowsTheNextSecondAndNotWhileAnythin
     s.move(emptyMenuSpot).when(buttonsArrived()).click(playButton).when(onScreen("picture sets"));
     s.afterFrames(25).click({210, 210}).when(boardShown()).move(emptyBoardSpot).then([&] { shown = now(); });
     s.afterFrames(150).then([&] { counted = now(); });
+    // The question window's buttons see the mouse a frame late: the fade its Cancel starts comes a
+    // frame after the click, and nothing rests until the window has gone.
+    long cancelled = 0, answered = 0;
+    s.click({270, 20}).when(onScreen("message window")).afterFrames(40).click({310, 350}).then([&] {
+        cancelled = now();
+    });
+    s.when(onScreen("board")).then([&] { answered = now(); });
     // A toolbar button grows over seven frames under the pointer, and shrinks back when it leaves.
     s.move(hintButton).then([&] { hovered = now(); }).afterFrames(20).move(emptyBoardSpot).afterFrames(20);
     // A key acted on after the present: the notice it starts is drawn in the frames after it.
@@ -111,6 +118,9 @@ TEST(StillScreen, TheBoardRestsUntilItsClockShowsTheNextSecondAndNotWhileAnythin
         EXPECT_GT(r.forMs, 0);
         EXPECT_LE(r.forMs, 1001);
     }
+    EXPECT_TRUE(restsBetween(rests, cancelled, answered - 1).empty())
+        << "rested while the question faded out";
+    EXPECT_GT(answered, cancelled + 15);
     // Never after a frame in which the button changed size; but while it stays grown, yes.
     for (const auto& r : rests) {
         EXPECT_EQ(grownAt[r.frame], grownAt[r.frame - 1])
@@ -120,7 +130,7 @@ TEST(StillScreen, TheBoardRestsUntilItsClockShowsTheNextSecondAndNotWhileAnythin
     // The key's frame, the notice fading in: no rest; then the notice's end is waited for too.
     EXPECT_TRUE(restsBetween(rests, saved, savedSeen - 1).empty()) << "rested before the notice showed";
     const auto noticed = restsBetween(rests, savedSeen + 1, savedSeen + 10);
-    EXPECT_GE(noticed.size(), 8u);
+    EXPECT_GE(noticed.size(), 6u); // a second of the clock may show among them
     for (const auto& r : noticed) {
         EXPECT_EQ(r.atMs + r.forMs, std::min(nextTickAt[r.frame] + 1, hideAt)) << "after present " << r.frame;
     }
