@@ -25,26 +25,21 @@ bool readContinuable(TContinuable& out, std::string& why) {
     if (!profile || !profile->load(out.saved, why)) return false;
     const TSavedBoard& saved = out.saved;
     // Only the game's own pictures, never a path the file makes up.
-    TZestawPtr set;
-    if (wyborZestawu) {
-        for (const auto& s : wyborZestawu->sets) {
-            if (s && s->path == saved.gfxUrl) set = s;
-        }
-    }
-    if (!set) {
+    const auto offer = TWyborZestawu::offeredPuzzle(saved.gfxUrl);
+    if (!offer) {
         why = "its picture \"" + shown(saved.gfxUrl) + "\" is not one of the game's pictures";
         return false;
     }
-    if (!set->pixmap) {
-        why = "its picture " + set->path + " cannot be loaded";
+    if (!offer->picture) {
+        why = "its picture " + offer->path + " cannot be loaded";
         return false;
     }
-    out.choice = set->choice();
+    out.choice = *offer;
     const int w = out.choice.pictureWidth(), h = out.choice.pictureHeight();
-    if (saved.pieceWidth != w / set->columns || saved.pieceHeight != h / set->rows) {
+    const int columns = out.choice.columns, rows = out.choice.rows;
+    if (saved.pieceWidth != w / columns || saved.pieceHeight != h / rows) {
         why = "its piece size of " + std::to_string(saved.pieceWidth) + " x " + std::to_string(saved.pieceHeight) +
-              " is not that of the picture's grid of " + std::to_string(set->columns) + " x " +
-              std::to_string(set->rows);
+              " is not that of the picture's grid of " + std::to_string(columns) + " x " + std::to_string(rows);
         return false;
     }
     for (size_t i = 0; i < saved.lines.size(); ++i) {
@@ -54,7 +49,7 @@ bool readContinuable(TContinuable& out, std::string& why) {
             return false;
         }
     }
-    why = savedPiecesMismatch(saved, static_cast<size_t>(set->columns) * static_cast<size_t>(set->rows));
+    why = savedPiecesMismatch(saved, static_cast<size_t>(columns) * static_cast<size_t>(rows));
     return why.empty();
 }
 

@@ -27,6 +27,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <stdexcept>
 #include <vector>
 
@@ -121,23 +122,24 @@ void connectBoardWindows() {
 void loadAll() {
     mouse->loadCursor("gfx/kursor.png", 1, 1);
     game->setup();
-    puzzelGame->setup();
     profileManager->setup(userFolderWritable ? myDocsFolder : std::string());
-    wyborZestawu->setup();
     TZegar::setup();
     loadSparks();
-    autorzy->setup();
-    moreGamesWindow->setup();
-    settings->setup();
+    // The other screens load their pictures when they first open (their ensureSetUp): the board, the
+    // selection, the credits, more games, the settings and the question window. The stored levels are
+    // the live volumes from here on.
+    settings->setupSounds();
     zegar = stworzZegar(screenX / 2, 380);
-    messageWindow->setup();
     globalSnd->load();
     connectBoardWindows();
 }
 
 void startGame() {
-    // The loading screen shows the menu picture, loaded once here for both.
-    game->background = platform::Image::load("gfx/menu-screen.jpg");
+    // The loading screen shows the menu picture, loaded once here for both. It is decoded on a thread of
+    // its own while the window is made, which takes longer, so the loading screen shows as soon as the
+    // window is there. (A picture that cannot be loaded is told by the menu's setup.)
+    auto menuPicture =
+        std::async(std::launch::async, [] { return platform::loadPixmap("gfx/menu-screen.jpg"); });
     platform::setWindowTitle(windowTitleText);
     // The desktop icon, drawn by the data generator, for the taskbar; no picture there is no loss.
     platform::setWindowIcon(platform::loadPixmap("gfx/icon/64x64.png"));
@@ -147,6 +149,7 @@ void startGame() {
     openGraphics(settings->fullScreen);
     // The stored size as fitted to this display: only the player's own resizing is stored again.
     settings->noteWindowSize();
+    game->background = platform::Image::fromPixmap(menuPicture.get());
 
     platform::setBlend(platform::blendAlpha);
     platform::drawImage(game->background, 0, 0);

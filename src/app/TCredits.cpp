@@ -49,6 +49,7 @@ void checkOnScreen(const TPuzelek& piece, const std::string& key) {
 } // namespace
 
 void TCredits::setup() {
+    setUp = true;
     auto file = CreateTSCFile();
     LoadTSCFile(file, creditsFile);
     pieces.clear();
@@ -62,6 +63,10 @@ void TCredits::setup() {
         pieces.push_back(piece);
     }
     losujPuzelki();
+}
+
+void TCredits::ensureSetUp() {
+    if (!setUp) setup();
 }
 
 void TCredits::losujPuzelki() {
@@ -93,6 +98,7 @@ void TCredits::draw() {
 }
 
 void TCredits::start() {
+    ensureSetUp();
     losujPuzelki();
     quit = 0;
     // The keyboard is not read here; keys pressed meanwhile (Escape above all) end with the screen.

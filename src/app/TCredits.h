@@ -14,10 +14,13 @@ class TCredits {
 
     std::vector<TPuzelekPtr> pieces; // in creation order: piece i is gfx/credits/p<i>.png
     int quit = 0;
+    bool setUp = false;
 
     // Loads the pieces and their places from dane/credits.tsc; a missing key, or a place that would
-    // put a piece off the screen, raises the TSC error, which stops start-up.
+    // put a piece off the screen, raises the TSC error, which stops the game.
     void setup();
+    // The first visit loads what setup loads: a player who never opens the credits never pays for them.
+    void ensureSetUp();
     // New start points and curves for every piece, all flying in from the start.
     void losujPuzelki();
     void update();

@@ -259,6 +259,7 @@ void TGame::continueFree(const TContinuable& saved) {
         puzzelGame->continueGame(saved.choice, std::move(cut), saved.saved);
     }
     puzzelGame->mainLoop();
+    puzzelGame->releasePuzzle();
 }
 
 void TGame::checkContinue() {
@@ -285,4 +286,5 @@ void TGame::playFree(const TPuzzleChoice& choice) {
         puzzelGame->startNewGame(choice, cutPuzzle(choice, *kreatorKlockow, *rozcinacz, &loading));
     }
     puzzelGame->mainLoop();
+    puzzelGame->releasePuzzle();
 }

@@ -204,6 +204,7 @@ void drawCentred(const std::string& text, int y) {
 } // namespace
 
 void TGameSettings::setup() {
+    setUp = true;
     windowX = 200;
     windowY = 220;
     windowImage = FLoadImage(std::string("gfx/gui/ustawienia/window.png"));
@@ -232,6 +233,10 @@ void TGameSettings::setup() {
     }
     setupSounds();
     screenCheck();
+}
+
+void TGameSettings::ensureSetUp() {
+    if (!setUp) setup();
 }
 
 void TGameSettings::setupSounds() {
@@ -297,6 +302,7 @@ void TGameSettings::setLoop(int newMode) {
 }
 
 void TGameSettings::start(int newMode) {
+    ensureSetUp();
     setLoop(newMode);
     int code = 0; // the button clicked in this frame
     runScreenLoop({

@@ -18,6 +18,7 @@ class TGameSettings {
     float alphaTarget = 0;
     int mode = 0; // what is drawn behind the window: 0 the main menu, 1 the board
     int quit = 0;
+    bool setUp = false;
     // The stored values (levels 0 to 10, window mode 1 = full screen) and the ones being edited.
     int fullScreen = 0;
     float musicLevel = 0.5f;
@@ -42,7 +43,10 @@ class TGameSettings {
     static constexpr int musicPointLit = 100, musicPointUnlit = 200;
     static constexpr int soundPointLit = 300, soundPointUnlit = 400;
 
+    // The window's images and buttons.
     void setup();
+    // The first visit loads what setup loads; until then only the stored levels are in force.
+    void ensureSetUp();
     // Shows the lit and unlit points for the edited levels and applies them to the live volumes.
     void setupSounds();
     void update();

@@ -15,6 +15,7 @@
 std::shared_ptr<TMessageWindow> messageWindow;
 
 void TMessageWindow::setup() {
+    setUp = true;
     menu = std::make_shared<TMenu>();
     windowImage = FLoadImage(std::string("gfx/gui/messageWindow.png"));
     windowX = 200;
@@ -29,11 +30,16 @@ void TMessageWindow::setup() {
                                    1));
 }
 
+void TMessageWindow::ensureSetUp() {
+    if (!setUp) setup();
+}
+
 void TMessageWindow::setMessage(int) {
     message = "Are you sure you want to sort up puzzels ?";
 }
 
 void TMessageWindow::setupLoop() {
+    ensureSetUp();
     quit = 0;
     windowAlpha = 0;
     alphaTarget = 1.0f;

@@ -19,8 +19,11 @@ class TMessageWindow {
     float windowAlpha = 0;
     float alphaTarget = 0;
     int result = 0; // 1 OK, 0 Cancel
+    bool setUp = false;
 
     void setup();
+    // The first question loads what setup loads.
+    void ensureSetUp();
     void draw();
     void update();
     // The window knows one question; `kind` is not looked at.

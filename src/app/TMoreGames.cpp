@@ -62,6 +62,7 @@ int TMoreGames::areaAt(int x, int y) {
 }
 
 void TMoreGames::setup() {
+    setUp = true;
     menu = std::make_shared<TMenu>();
     background = FLoadImage(std::string("gfx/moreGames.jpg"));
     menu->AddItem(CreateAnimButton(1, std::string("gfx/gui/go_to.png"), {0, 1},
@@ -77,6 +78,10 @@ void TMoreGames::setup() {
     // The data tree is the current folder from start-up on.
     const std::string root = platform::currentFolder();
     for (size_t i = 0; i < webPages.size(); ++i) webPages[i] = fileUrl(root + "/" + pageFiles[i]);
+}
+
+void TMoreGames::ensureSetUp() {
+    if (!setUp) setup();
 }
 
 void TMoreGames::update() {
@@ -108,6 +113,7 @@ void TMoreGames::draw() {
 }
 
 void TMoreGames::start() {
+    ensureSetUp();
     quit = 0;
     fadeTarget = 0;
     fadeAlpha = 1.0f; // from black

@@ -15,6 +15,7 @@ class TMoreGames {
     float fadeAlpha = 0;
     float fadeTarget = 0;
     int quit = 0;
+    bool setUp = false;
     TMenuPtr menu;     // go to the home page (1), Quit (2)
     int hoverArea = 0; // 0 none, 1..3 the column under the mouse
     std::array<platform::ImagePtr, 3> previews;
@@ -25,6 +26,8 @@ class TMoreGames {
     std::array<std::string, 4> webPages;
 
     void setup();
+    // The first visit loads what setup loads (at the latest when the game is left).
+    void ensureSetUp();
     void update();
     void draw();
     // Runs the screen until it closes.

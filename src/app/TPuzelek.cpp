@@ -3,6 +3,7 @@
 
 #include "core/FlightCurve.h"
 #include "core/FrameLoop.h"
+#include "core/NextChange.h"
 #include "core/TDeltaTime.h"
 #include "platform/Draw.h"
 #include "platform/Random.h"
@@ -29,6 +30,7 @@ void TPuzelek::_pointAt(float at, float& px, float& py) const {
 void TPuzelek::update() {
     if (direction == 1) {
         if (t < 1) {
+            changingNow();
             _pointAt(t, x, y);
             t += flightRate * delta;
             if (t > 1 - arrivalSlack) {
@@ -38,6 +40,7 @@ void TPuzelek::update() {
             _sparki();
         }
     } else if (t > 0) {
+        changingNow();
         _pointAt(t, x, y);
         t -= flightRate * delta;
         if (t < arrivalSlack) {

@@ -28,16 +28,22 @@ constexpr struct {
 } // namespace
 
 void TWyborZestawu::setup() {
-    menu = std::make_shared<TMenu>();
-    menu->AddItem(CreateAnimButton(1, std::string("gfx/GUI/p_cancel.png"), {0, 1},
-                                   CreateDim(static_cast<float>(screenX / 2 - 35), 540, 0, 0, 0, 1, 1, 0), 1));
+    setUp = true;
+    // The button is made once: it keeps its state from one visit to the next, as the sets do.
+    if (!menu) {
+        menu = std::make_shared<TMenu>();
+        menu->AddItem(CreateAnimButton(1, std::string("gfx/GUI/p_cancel.png"), {0, 1},
+                                       CreateDim(static_cast<float>(screenX / 2 - 35), 540, 0, 0, 0, 1, 1, 0), 1));
+    }
     background = FLoadImage(std::string("gfx/menu-screen2c.jpg"));
     stworzZestawy();
 }
 
 void TWyborZestawu::stworzZestawy() {
     for (size_t i = 0; i < sets.size(); ++i) {
-        auto set = std::make_shared<TZestaw>();
+        // A set made on an earlier visit keeps its look (the one chosen last shows shaded); only its
+        // picture is loaded again.
+        auto set = sets[i] ? sets[i] : std::make_shared<TZestaw>();
         set->pixmap = FLoadPixmap(std::string(offers[i].picture));
         set->path = offers[i].picture;
         if (set->pixmap) {
@@ -54,7 +60,26 @@ void TWyborZestawu::stworzZestawy() {
     }
 }
 
+std::optional<TPuzzleChoice> TWyborZestawu::offeredPuzzle(const std::string& path) {
+    for (const auto& offer : offers) {
+        if (path != offer.picture) continue;
+        TPuzzleChoice choice;
+        choice.path = offer.picture;
+        choice.picture = FLoadPixmap(std::string(offer.picture));
+        choice.columns = offer.columns;
+        choice.rows = offer.rows;
+        choice.style = offer.style;
+        return choice;
+    }
+    return std::nullopt;
+}
+
+void TWyborZestawu::ensureSetUp() {
+    if (!setUp) setup();
+}
+
 void TWyborZestawu::start() {
+    ensureSetUp();
     fadeAlpha = 1.0f;
     fadeTarget = 0;
     quit = 0;
@@ -85,8 +110,21 @@ std::optional<TPuzzleChoice> TWyborZestawu::mainLoop() {
             },
         .music = TMusicStep::none,
     });
-    if (handOver && chosen) return chosen->choice();
-    return std::nullopt;
+    std::optional<TPuzzleChoice> choice;
+    if (handOver && chosen) choice = chosen->choice();
+    release();
+    return choice;
+}
+
+void TWyborZestawu::release() {
+    for (const auto& set : sets) {
+        if (!set) continue;
+        set->pixmap = nullptr;
+        set->image = nullptr;
+    }
+    chosen = nullptr;
+    background = nullptr;
+    setUp = false;
 }
 
 void TWyborZestawu::zakoncz() {

@@ -14,6 +14,7 @@
 class TWyborZestawu {
   public:
     int quit = 0;
+    bool setUp = false;
     platform::ImagePtr background;
     TMenuPtr menu; // Cancel (1)
     std::array<TZestawPtr, 4> sets;
@@ -23,7 +24,15 @@ class TWyborZestawu {
     TZestawPtr chosen;
 
     void setup();
+    // The first visit loads what setup loads.
+    void ensureSetUp();
+    // Lets go of the pictures once the screen has closed; the next visit loads them again into the same
+    // sets. The chosen picture lives on in the choice, the board's one copy of it.
+    void release();
     void stworzZestawy();
+    // The puzzle the screen offers with this picture, its picture decoded afresh; nothing when no set
+    // has this picture. (A saved game is checked against it: never a path the file makes up.)
+    static std::optional<TPuzzleChoice> offeredPuzzle(const std::string& path);
     // Prepares a visit: black, fading in, nothing chosen, the click that opened it forgotten.
     void start();
     // The chosen puzzle, or nothing when the player cancelled.

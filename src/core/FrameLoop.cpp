@@ -1,12 +1,14 @@
 // The shared steps of every screen's frame.
 #include "core/FrameLoop.h"
 
+#include "core/NextChange.h"
 #include "core/TDeltaTime.h"
 #include "core/TMouse.h"
 #include "core/TZegar.h"
 #include "platform/Draw.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/System.h"
 
 #include <cmath>
 #include <cstdio>
@@ -18,6 +20,10 @@ std::vector<std::string>& screens() {
     static std::vector<std::string> names;
     return names;
 }
+
+long framesBegun = 0;
+// The count of events pumped at the previous restWhileStill, and at the one before it.
+long eventsSeen = -1, eventsSeenBefore = -2;
 
 } // namespace
 
@@ -52,15 +58,37 @@ std::string currentScreen() {
     return screens().empty() ? std::string() : screens().back();
 }
 
-void beginFrame() {
+long beginFrame() {
     platform::cls();
     deltatime->Update();
     delta = deltatime->CurrDelta();
+    forgetNextChange();
+    return ++framesBegun;
 }
 
 void endFrame() {
     mouse->Draw();
     platform::flip();
+}
+
+bool restWhileStill(long frame) {
+    // Input taken in this frame or the one before may have been acted on after the present (a key, a
+    // click on a button; the question window's buttons see the mouse a frame late): what it changed is
+    // not on screen yet.
+    const long events = platform::eventsPumped();
+    const bool input = events != eventsSeen || eventsSeen != eventsSeenBefore;
+    eventsSeenBefore = eventsSeen;
+    eventsSeen = events;
+    if (input || frame != framesBegun) return false;
+    const TNextChange next = nextChange();
+    if (next.now || !platform::frameUnchanged()) return false;
+    int wait = -1;
+    if (next.timed) {
+        wait = platform::msBetween(platform::millisecs(), next.at);
+        if (wait <= 0) return false;
+    }
+    if (platform::waitForEvent(wait) && deltatime) deltatime->Restart();
+    return true;
 }
 
 void restartClocks() {
@@ -71,6 +99,7 @@ void restartClocks() {
 void moveToward(float& value, float target, float rate) {
     // Toward the target whatever the sign of the frame delta (a clock set back), never past it.
     const float step = std::fabs(rate * delta);
+    if (value != target) changingNow();
     if (value < target) {
         value += step;
         if (value > target) value = target;

@@ -2,6 +2,7 @@
 #include "core/TZegar.h"
 
 #include "core/Messages.h"
+#include "core/NextChange.h"
 #include "platform/Draw.h"
 #include "platform/System.h"
 
@@ -43,9 +44,11 @@ void TZegar::start() {
 
 void TZegar::update() {
     const int now = platform::millisecs();
-    if (platform::msBetween(nextTick, now) <= 0) return;
-    if (++frame >= static_cast<int>(img.size())) frame = 0;
-    nextTick = platform::msAfter(now, tickMs);
+    if (platform::msBetween(nextTick, now) > 0) {
+        if (++frame >= static_cast<int>(img.size())) frame = 0;
+        nextTick = platform::msAfter(now, tickMs);
+    }
+    changesAt(platform::msAfter(nextTick, 1));
 }
 
 void TZegar::restart() {

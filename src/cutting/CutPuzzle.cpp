@@ -15,6 +15,7 @@ TCutPuzzle cutWith(const TPuzzleChoice& choice, const TKreatorKlockow& lines, TR
     // Two drawings of the same lines: the cutter marks the pixels it takes in the second.
     cutter.setup(choice.picture, lines.drawOn(width, height), lines.drawOn(width, height));
     TCutPuzzle cut = cutter.potnij(width, height, heartbeat);
+    cutter.release();
     cut.shapes = lines.shapes;
     cut.pieceWidth = lines.pieceWidth;
     cut.pieceHeight = lines.pieceHeight;

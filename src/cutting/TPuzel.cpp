@@ -3,6 +3,7 @@
 
 #include "core/FlightCurve.h"
 #include "core/FrameLoop.h"
+#include "core/NextChange.h"
 #include "core/TDeltaTime.h"
 #include "platform/Draw.h"
 
@@ -11,6 +12,7 @@
 
 bool TPuzel::updateCurve() {
     if (curveT >= 1.0f) return false;
+    changingNow();
     const float p0x = static_cast<float>(static_cast<int>(x));
     const float p0y = static_cast<float>(static_cast<int>(y));
     const float p2x = static_cast<float>(static_cast<int>(homeX));
@@ -113,6 +115,7 @@ void TPuzel::alphaUpdate() {
     if (hint == 0) {
         pulse = 255;
     } else {
+        changingNow();
         pulse += pulseDir * 4.0f * delta;
         if (pulse < 0) {
             pulse = 0;

@@ -105,6 +105,24 @@ void shadeTopRows(const Box& box, uint8_t* shading) {
 
 } // namespace
 
+void TRozcinacz::release() {
+    picture = linesCopy = workLines = nullptr;
+    preparedFor_ = nullptr;
+    lastEdge = {};
+    map_ = {};
+    knots_ = {};
+    lineFlags_ = {};
+    queue_.reset();
+    edge_.reset();
+    capacity_ = 0;
+    regionBox_ = {};
+    solidBox_ = {};
+    shadingBox_ = {};
+    lightStepsBox_ = {};
+    recentRows_ = {};
+    highlight_ = {};
+}
+
 platform::PixmapPtr TRozcinacz::setup(platform::PixmapPtr picturePixmap, platform::PixmapPtr linesA,
                                       platform::PixmapPtr linesB) {
     picture = std::move(picturePixmap);

@@ -44,6 +44,9 @@ class TRozcinacz {
     // Cuts the whole picture and hands the pieces over (nothing when the picture or lines are unfit,
     // which it says). `heartbeat`, when given, is called throughout.
     TCutPuzzle potnij(int width, int height, TCutHeartbeat* heartbeat = nullptr);
+    // Lets go of the picture, the lines and the work buffers once the pieces are handed over: they are
+    // a few megabytes that nothing reads until the next cut.
+    void release();
 
     // Fills the region around (x, y) and returns it as a pixmap of its bounding box (boxLeft, boxTop
     // at its origin): picture pixels inside the region and on its cut line, 0x00FF00FF elsewhere.

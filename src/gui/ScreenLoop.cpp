@@ -7,8 +7,10 @@
 
 void runScreenLoop(const TScreenLoop& loop) {
     const ScreenScope screen(loop.name);
+    long frame = 0; // the frame before, once there was one
     while (loop.running()) {
-        beginFrame();
+        if (frame != 0) restWhileStill(frame);
+        frame = beginFrame();
         if (loop.mouse == TMousePoll::beforeUpdate) mouse->fetchState();
         if (loop.update) loop.update();
         if (loop.mouse == TMousePoll::afterUpdate) mouse->fetchState();

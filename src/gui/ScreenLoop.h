@@ -1,7 +1,8 @@
 // Every screen's frame loop: the frame protocol in one place. Each frame clears the canvas, advances
 // the frame clock, polls the mouse, lets the screen update and poll its buttons, draws the screen and
 // the cursor over it, presents, lets the screen act on its keys and buttons, and keeps the music
-// going. A screen supplies its own steps and says, at the call, where it differs.
+// going. Between frames a still screen rests until input or its next change (core/NextChange.h). A
+// screen supplies its own steps and says, at the call, where it differs.
 #pragma once
 
 #include <functional>

@@ -1,6 +1,7 @@
 // Button state, click reporting, growth and the three drawing layers.
 #include "gui/TButton.h"
 
+#include "core/NextChange.h"
 #include "core/TMouse.h"
 #include "platform/Draw.h"
 
@@ -131,6 +132,7 @@ void TButton::_drawOnOver() {
     if (growOnOver) {
         float grown = maxScale;
         if (animateGrowth) {
+            if (scale < maxScale) changingNow();
             scale = std::min(scale + growStep, maxScale);
             grown = scale;
         }
@@ -148,6 +150,7 @@ void TButton::_drawOnOut() {
             // Drawn at the current size first, so the shrinking starts from the size last shown.
             platform::setScale(scale, scale);
             _setDimScale(scale);
+            if (scale > 1) changingNow();
             if (scale > 1) scale -= growStep;
             if (scale < 1) scale = 1;
         } else {

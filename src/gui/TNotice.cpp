@@ -3,6 +3,7 @@
 
 #include "core/Fonts.h"
 #include "core/FrameLoop.h"
+#include "core/NextChange.h"
 #include "core/Screen.h"
 #include "platform/Draw.h"
 #include "platform/System.h"
@@ -30,6 +31,7 @@ void TNotice::hide() {
 
 void TNotice::update() {
     if (alphaTarget > 0 && platform::msBetween(hideAt, platform::millisecs()) >= 0) alphaTarget = 0;
+    if (alphaTarget > 0) changesAt(hideAt);
     moveToward(alpha, alphaTarget, fadeRate);
 }
 

@@ -129,8 +129,9 @@ ImageFontPtr ImageFont::load(const std::string& path, int size, bool smooth) {
     const int descent = static_cast<int>((-impl->face->size->metrics.descender + 63) >> 6);
     impl->lineHeight = impl->ascent + descent;
     impl->kerning = FT_HAS_KERNING(impl->face);
+    // Glyphs are rasterised as texts first need them: start-up draws only "Loading..." before the
+    // first frame.
     impl->atlas = Pixmap::create(512, 128, 0x00FFFFFF);
-    for (char32_t c = 32; c < 127; ++c) impl->glyph(c);
     return ImageFontPtr(new ImageFont(std::move(impl)));
 }
 

@@ -330,8 +330,11 @@ void flip() {
         headless.inFrameHook = false;
     }
     internal::pace();
+    g.unchanged = false;
     if (!g.renderer) return;
-    if (internal::presentFrame() && !g.firstFrameReported) {
+    const bool shown = internal::presentFrame();
+    g.unchanged = !shown;
+    if (shown && !g.firstFrameReported) {
         g.firstFrameReported = true;
         // For the start-up benchmark: when the first picture reached the window, in wall-clock time,
         // and the processor time spent until then, which other work on the machine does not lengthen.
@@ -348,6 +351,22 @@ void flip() {
 
 long framesPresented() {
     return graphics().presented;
+}
+
+bool frameUnchanged() {
+    return graphics().unchanged;
+}
+
+bool waitForEvent(int ms) {
+    auto& headless = internal::headlessState();
+    if (headless.virtualClock) {
+        headless.rests.push_back({millisecs(), ms < 0 ? -1 : ms, graphics().presented});
+        return false;
+    }
+    if (ms == 0 || !SDL_WasInit(SDL_INIT_EVENTS)) return false;
+    // SDL sleeps on the display's connection here; with no event pointer the event stays queued.
+    SDL_WaitEventTimeout(nullptr, ms < 0 ? -1 : ms);
+    return true;
 }
 
 std::string rendererName() {

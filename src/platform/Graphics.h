@@ -46,6 +46,15 @@ bool systemCursorVisible();
 void flip();
 // Frames presented since start.
 long framesPresented();
+// The latest flip's frame was identical to the one on screen, so nothing was drawn or shown.
+bool frameUnchanged();
+
+// Sleeps until the system has an event for the game (input, the window exposed, closed...) or until
+// `ms` milliseconds have passed (never, for a negative `ms`): for a screen on which nothing can change
+// before then. The event stays queued for the next pump. Under the virtual clock nothing is waited
+// for: the wish is only noted (headless::rests), so a test runs the same frames either way. True when
+// it really waited.
+bool waitForEvent(int ms);
 
 // Name of the renderer in use ("software", "opengl", ...); empty when closed.
 std::string rendererName();

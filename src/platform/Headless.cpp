@@ -90,6 +90,9 @@ const std::vector<Shown>& messagesShown() {
 const std::vector<Shown>& urlsOpened() {
     return headlessState().urls;
 }
+const std::vector<Rest>& rests() {
+    return headlessState().rests;
+}
 
 bool saveFrame(const std::string& path) {
     if (!graphicsOpen()) return false;
@@ -107,6 +110,7 @@ void reset() {
     h.fixedSeed.reset();
     h.messages.clear();
     h.urls.clear();
+    h.rests.clear();
     clearQueue();
     flushInput();
     internal::input().dropped.clear();

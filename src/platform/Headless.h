@@ -59,14 +59,22 @@ struct Shown {
 const std::vector<Shown>& messagesShown();
 const std::vector<Shown>& urlsOpened();
 
+// A wait for an event that a still screen asked for (waitForEvent), with the virtual time of it and
+// how long it would have slept at most; -1 for as long as no event comes.
+struct Rest {
+    int atMs = 0;
+    int forMs = -1;
+    long frame = 0; // presents counted when it was asked for
+};
+const std::vector<Rest>& rests();
+
 // Writes the canvas as drawn so far in this frame to a PNG file.
 bool saveFrame(const std::string& path);
 
 // Between tests: the virtual clock back to 0 with the default frame times, no hooks, no fixed seed, an
-// empty queue,
-// no pending input, the pointer at (0, 0) and nothing recorded. Whether the virtual clock is on, and the
-// count of presents, are kept. The game's own clocks read the counter too: restartClocks (core/FrameLoop.h)
-// sets them to the new time.
+// empty queue, no pending input, the pointer at (0, 0) and nothing recorded. Whether the virtual clock
+// is on, and the count of presents, are kept. The game's own clocks read the counter too:
+// restartClocks (core/FrameLoop.h) sets them to the new time.
 void reset();
 
 } // namespace platform::headless

@@ -57,6 +57,7 @@ void applyScripted(InputState& in) {
     while (!in.queue.empty()) {
         const ScriptedEvent e = in.queue.front();
         in.queue.pop_front();
+        ++in.events;
         switch (e.kind) {
         case ScriptedEvent::quit:
             in.queue.clear();
@@ -90,6 +91,7 @@ void pumpEvents() {
     if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        ++in.events;
         switch (event.type) {
         case SDL_QUIT:
             throw QuitRequested{};
@@ -158,6 +160,10 @@ void pollSystem() {
     pumped = true;
     lastPump = now;
     pumpEvents();
+}
+
+long eventsPumped() {
+    return internal::input().events;
 }
 
 int mouseX() {

@@ -12,6 +12,9 @@ enum class Key { Escape, Space, S, H };
 // QuitRequested, which the entry point catches to end the game.
 void pumpEvents();
 struct QuitRequested {};
+// Events pumped since start, system and scripted, whatever they were: a count that has not moved
+// means no input came in between.
+long eventsPumped();
 // The same, but skipped when the previous pump was less than a few milliseconds ago: for long work
 // that keeps the system responsive from inside tight loops.
 void pollSystem();

@@ -1,10 +1,13 @@
 // The board's model: a new puzzle laid out, the pick pass, carrying, and the rubber band's release.
 #include "play/TBoard.h"
 
+#include "core/NextChange.h"
+#include "core/Trace.h"
 #include "platform/Random.h"
+#include "platform/System.h"
 
 #include <algorithm>
-#include "platform/System.h"
+#include <string>
 
 namespace {
 
@@ -89,6 +92,8 @@ void TBoard::updateGame(const TPointer& pointer) {
     }
     if (held.isPiece() || held.isGroup()) {
         if (pointer.down && platform::msBetween(pickTime, platform::millisecs()) > dragAfterMs) dragMode = 1;
+        // Held still, the press becomes a carry of its own accord: the release then drops it.
+        if (pointer.down && !dragMode) changesAt(platform::msAfter(pickTime, dragAfterMs + 1));
         if (!pointer.down && dragMode) _upuscPuzel();
     }
     // A release that just dropped in drag mode leaves nothing to drop on a hit in the same frame.
@@ -167,6 +172,7 @@ void TBoard::checkMouse(const TPointer& pointer) {
     if (bandX != -1) {
         held = selection;
         if (selection) {
+            trace("ZAZNACZONE : " + std::to_string(selection->members.size()));
             for (const auto& item : selection->members) {
                 if (const auto& piece = item.piece()) piece->targetAlpha = 1.0f;
             }

@@ -3,6 +3,7 @@
 
 #include "core/Fonts.h"
 #include "core/FrameLoop.h"
+#include "core/NextChange.h"
 #include "core/Screen.h"
 #include "core/Trace.h"
 #include "gui/ButtonFactory.h"
@@ -56,6 +57,7 @@ bool TEndWindow::update() {
         if (pictureAlpha == 1.0f) phase = Phase::opening;
         return false;
     case Phase::opening:
+        changingNow();
         phase = Phase::shown;
         _infoKoncowe();
         return true;

@@ -4,6 +4,7 @@
 
 #include "audio/TGlobalSnd.h"
 #include "core/FrameLoop.h"
+#include "core/NextChange.h"
 #include "core/TMouse.h"
 #include "gui/ButtonFactory.h"
 #include "gui/MultiDraw.h"
@@ -55,6 +56,7 @@ TPuzzelGame::TPuzzelGame() {
 }
 
 void TPuzzelGame::setup() {
+    setUp = true;
     background = FLoadImage(std::string("gfx/game.jpg"));
     toolbar = std::make_shared<TMenu>();
     for (const auto& b : toolbarButtons) {
@@ -66,13 +68,19 @@ void TPuzzelGame::setup() {
     endWindow.setup();
 }
 
+void TPuzzelGame::ensureSetUp() {
+    if (!setUp) setup();
+}
+
 void TPuzzelGame::startNewGame(const TPuzzleChoice& choice, TCutPuzzle cut) {
+    ensureSetUp();
     model.startNewGame(choice, std::move(cut));
     clockStart = 0;
     _resetScreen();
 }
 
 void TPuzzelGame::continueGame(const TPuzzleChoice& choice, TCutPuzzle cut, const TSavedBoard& saved) {
+    ensureSetUp();
     model.restore(choice, std::move(cut), saved);
     clockStart = saved.elapsedSeconds;
     _resetScreen();
@@ -155,6 +163,13 @@ void TPuzzelGame::_saveOnLeaving() {
         leavingSaveFailure = why.empty() ? "The game could not be saved." : why;
 }
 
+void TPuzzelGame::releasePuzzle() {
+    model.clear();
+    picture = nullptr;
+    endWindow.picture = nullptr;
+    notice.hide();
+}
+
 void TPuzzelGame::update() {
     switch (model.state) {
     case TBoardState::playing:
@@ -183,14 +198,17 @@ void TPuzzelGame::_infoKoncowe() {
 
 void TPuzzelGame::timeUpdate() {
     const int now = platform::millisecs();
-    if (platform::msBetween(nextTick, now) <= 0) return;
-    nextTick = platform::msAfter(now, 1000);
-    if (seconds == 59) {
-        seconds = 0;
-        ++minutes;
-    } else {
-        ++seconds;
+    if (platform::msBetween(nextTick, now) > 0) {
+        nextTick = platform::msAfter(now, 1000);
+        if (seconds == 59) {
+            seconds = 0;
+            ++minutes;
+        } else {
+            ++seconds;
+        }
     }
+    // The next second shows once the millisecond count has passed nextTick.
+    changesAt(platform::msAfter(nextTick, 1));
 }
 
 bool TPuzzelGame::saveGame() {

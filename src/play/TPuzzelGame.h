@@ -30,6 +30,7 @@ class TPuzzelGame : public TBoardEvents {
     platform::ImagePtr picture;
     platform::ImagePtr background;
     int quit = 0;
+    bool setUp = false;
     float fadeAlpha = 0;
     float fadeTarget = 0;
     int minutes = 0;
@@ -49,6 +50,8 @@ class TPuzzelGame : public TBoardEvents {
 
     // --- the board and its loop ---
     void setup();
+    // The first puzzle loads what setup loads.
+    void ensureSetUp();
     void setupInfo() { endWindow.setupInfo(); }
     // A new game of the cut puzzle, its pieces scattered over the board.
     void startNewGame(const TPuzzleChoice& choice, TCutPuzzle cut);
@@ -58,6 +61,8 @@ class TPuzzelGame : public TBoardEvents {
     void setLoop();
     // Runs the board until the player leaves it.
     void mainLoop();
+    // Lets go of the puzzle the player has left: its pieces, groups, cut lines and picture.
+    void releasePuzzle();
     void update();
     void updateGame() { model.updateGame(_pointer()); }
     void timeUpdate();

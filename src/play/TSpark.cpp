@@ -2,6 +2,7 @@
 #include "play/TSpark.h"
 
 #include "core/Messages.h"
+#include "core/NextChange.h"
 #include "core/TDeltaTime.h"
 #include "platform/Draw.h"
 
@@ -45,6 +46,8 @@ void TSpark::Destroy() {
 }
 
 void TSpark::UpdateAll() {
+    // Every spark moves and fades each frame, the last fifth of its life unseen but ageing all the same.
+    if (!SparkList.empty()) changingNow();
     for (auto it = SparkList.begin(); it != SparkList.end();) {
         TSpark& s = **it;
         s.x += s.vx;

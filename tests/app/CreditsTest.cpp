@@ -215,9 +215,10 @@ TEST_F(Credits, TheMenuStaysVisibleBehindTheCard) {
 }
 
 // A credits file that lacks a key, or that places a piece off the screen (which would leave a hole
-// in the card), stops start-up with a message naming the key: the game is run from scratch on a data
-// tree that is the real one but for that file.
-TEST(CreditsData, ADamagedFileStopsStartUpWithTheMessageNamingTheKey) {
+// in the card), stops the game with a message naming the key when the credits first open (they load
+// then, not at start-up): the game is run from scratch on a data tree that is the real one but for
+// that file, and the player clicks Credits as soon as the buttons are in place.
+TEST(CreditsData, ADamagedFileStopsTheGameAtTheCreditsWithTheMessageNamingTheKey) {
     const std::string real = platform::loadText(dataPath("dane/credits.tsc")).value_or("");
     ASSERT_NE(real.find("p17="), std::string::npos);
     // The file with the line of key `key` replaced by `line` ("" drops it).
@@ -247,8 +248,17 @@ TEST(CreditsData, ADamagedFileStopsStartUpWithTheMessageNamingTheKey) {
         TempHome home;
         AlteredDataTree tree({{"dane/credits.tsc", c.file}});
         RunResult run;
-        EXPECT_NONFATAL_FAILURE(run = GameRun().play(), c.message);
-        EXPECT_EQ(run.frames, 1) << "only the loading screen was shown";
+        bool menuRan = false;
+        Script script;
+        script
+            .when({"the menu's buttons in place",
+                   [] { return game->slideX[4] == 325 && game->slideAlpha[0] == 0; }})
+            .then([&] { menuRan = true; })
+            .click({400, 415});
+        EXPECT_NONFATAL_FAILURE(run = GameRun(script).play(), c.message);
+        EXPECT_TRUE(menuRan) << "start-up went through to the menu";
+        EXPECT_LT(autorzy->pieces.size(), static_cast<size_t>(TCredits::pieceCount))
+            << "the card stopped at the damaged key";
     }
 }
 

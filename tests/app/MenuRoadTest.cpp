@@ -368,16 +368,20 @@ TEST(MenuRoad, DragAPieceAcrossTheBoard) {
     TempHome home;
     Point from, to{400, 300};
     float before = 0;
+    std::vector<TPuzelPtr> moved; // the board's pieces before it is left (leaving lets go of them)
     Script s;
     toSelection(s).click(thumbnails[0]).when(boardState("GRA")).afterFrames(25).then([&] {
         const auto& top = puzzelGame->model.boardItems[puzzelGame->model.boardItems.size() - 1].piece();
         from = {static_cast<int>(top->x) + 30, static_cast<int>(top->y) + 30};
         before = top->x;
     });
-    s.follow([&] { return Script().drag(from, to, 40); }).afterFrames(2).key(Key::Escape).when(menuFadedIn()).key(Key::Escape);
+    s.follow([&] { return Script().drag(from, to, 40); }).afterFrames(2).then([&] {
+        moved = puzzelGame->model.allPieces;
+    });
+    s.key(Key::Escape).when(menuFadedIn()).key(Key::Escape);
     closeMoreGames(s);
     ASSERT_TRUE(GameRun(s).play().passed());
-    const auto& moved = puzzelGame->model.allPieces; // the dragged piece now hangs centred where it was let go
+    // The dragged piece now hangs centred where it was let go.
     EXPECT_TRUE(std::any_of(moved.begin(), moved.end(), [&](const TPuzelPtr& p) {
         return p->x == static_cast<float>(to.x - p->image->width() / 2) && p->x != before;
     }));

@@ -3,10 +3,16 @@
 
 #include "app/Globals.h"
 #include "app/StartUp.h"
+#include "app/TCredits.h"
+#include "app/TGameSettings.h"
+#include "app/TMessageWindow.h"
+#include "app/TMoreGames.h"
+#include "app/TWyborZestawu.h"
 #include "core/Screen.h"
 #include "core/TDeltaTime.h"
 #include "core/Trace.h"
 #include "platform/Audio.h"
+#include "play/TPuzzelGame.h"
 #include "play/TSpark.h"
 
 namespace testing_support {
@@ -23,6 +29,13 @@ void LoadedGameTest::SetUp() {
     deltatime->SetFPS(60.0f);
     setTraceEnabled(false);
     loadAll();
+    // Start-up leaves these to the screens' first visits; the tests of what they hold look at once.
+    puzzelGame->setup();
+    wyborZestawu->setup();
+    autorzy->setup();
+    moreGamesWindow->setup();
+    settings->setup();
+    messageWindow->setup();
     SparkList.clear();
 }
 

@@ -38,6 +38,7 @@ struct GraphicsState {
     WindowSize previousWindowed;
     PixmapPtr icon;
     long presented = 0;
+    bool unchanged = false; // the latest flip's frame was the one on screen
     double nextPresentMs = 0;
     bool firstFrameReported = false;
 };
@@ -80,6 +81,7 @@ struct InputState {
     int leftHits = 0;
     int keyHits[4] = {0, 0, 0, 0};
     std::vector<std::string> dropped; // files dropped onto the window, not yet taken
+    long events = 0; // events pumped so far, system and scripted
     std::deque<ScriptedEvent> queue;
 };
 
@@ -95,6 +97,7 @@ struct HeadlessState {
     std::function<void(const std::string&, const std::string&)> messageSink;
     std::vector<headless::Shown> messages;
     std::vector<headless::Shown> urls;
+    std::vector<headless::Rest> rests;
 };
 
 GraphicsState& graphics();
