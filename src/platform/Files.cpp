@@ -274,7 +274,9 @@ bool saveNewBytes(const std::string& path, const std::vector<uint8_t>& bytes, bo
         if (error) *error = what + " " + path + ": " + std::strerror(errno);
         return false;
     };
-    const std::string temp = tempPathFor(path);
+    const size_t slash = path.rfind('/');
+    const size_t nameAt = slash == std::string::npos ? 0 : slash + 1;
+    const std::string temp = tempPathFor(path.substr(0, nameAt) + "." + path.substr(nameAt));
     FileSizeSignalIgnored noSignal;
     if (const char* failed = writeTemp(temp, reinterpret_cast<const char*>(bytes.data()), bytes.size()))
         return fail(failed);
@@ -335,12 +337,13 @@ bool LineReader::next(std::string& line) {
     return true;
 }
 
-int removeStaleTempFiles(const std::string& folder) {
+int removeStaleTempFiles(const std::string& folder, bool hiddenOnly) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return 0;
     std::vector<std::string> stale;
     while (dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
+        if (hiddenOnly && name[0] != '.') continue;
         const pid_t writer = writerOfTempFile(name);
         // A live writer may be saving right now (or its pid was taken by another program since): its
         // file stays. Only plain files are ever removed.
@@ -353,10 +356,6 @@ int removeStaleTempFiles(const std::string& folder) {
     int removed = 0;
     for (const auto& name : stale) removed += ::unlink(joinPath(folder, name).c_str()) == 0 ? 1 : 0;
     return removed;
-}
-
-bool isTempFileName(const std::string& name) {
-    return writerOfTempFile(name) > 0;
 }
 
 std::string currentFolder() {

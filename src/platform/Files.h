@@ -37,7 +37,8 @@ bool saveBytes(const std::string& path, const std::vector<uint8_t>& bytes, std::
 
 // Writes a new file atomically as saveBytes does, but never over an existing one: false with `taken`
 // set when `path` exists (or appeared meanwhile), false with `error` set when the write failed. Either
-// way nothing is left behind.
+// way nothing is left behind. Its temporary file is hidden (".<name>.tmp<pid>"), so that a folder of
+// the player's files can be tidied without touching a name the player chose.
 bool saveNewBytes(const std::string& path, const std::vector<uint8_t>& bytes, bool* taken,
                   std::string* error = nullptr);
 
@@ -68,10 +69,9 @@ class LineReader {
 };
 
 // Removes the temporary files that atomic saves in `folder` left behind when the game was killed
-// mid-save ("<name>.tmp<pid>" of a process that no longer runs); returns how many.
-int removeStaleTempFiles(const std::string& folder);
-// The name of such a temporary file ("<name>.tmp<pid>"), left behind or still being written.
-bool isTempFileName(const std::string& name);
+// mid-save ("<name>.tmp<pid>" of a process that no longer runs); returns how many. With `hiddenOnly`,
+// only those of saveNewBytes (".<name>.tmp<pid>").
+int removeStaleTempFiles(const std::string& folder, bool hiddenOnly = false);
 
 std::string currentFolder();
 bool setCurrentFolder(const std::string& path);

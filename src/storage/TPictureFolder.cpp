@@ -38,7 +38,8 @@ bool TPictureFolder::create(std::string* refusal) const {
             *refusal = "The picture folder " + platform::nameForSentence(folder_) + " cannot be made.";
         return false;
     }
-    platform::removeStaleTempFiles(folder_);
+    // Only the hidden temporary files of copies: a name the player gave a file is never taken for one.
+    platform::removeStaleTempFiles(folder_, true);
     const std::string thumbnails = joined(folder_, thumbnailFolderName);
     if (platform::fileType(thumbnails) == platform::fileFolder) {
         platform::removeStaleTempFiles(thumbnails);
@@ -58,7 +59,7 @@ bool TPictureFolder::create(std::string* refusal) const {
 std::vector<std::string> TPictureFolder::list() const {
     std::vector<std::string> names;
     for (std::string& entry : platform::folderEntries(folder_)) {
-        if (!isPlainPictureName(entry) || platform::isTempFileName(entry)) continue;
+        if (!isPlainPictureName(entry)) continue;
         if (platform::pictureFormatOf(joined(folder_, entry)) == platform::PictureFormat::none) continue;
         names.push_back(std::move(entry));
     }
@@ -84,7 +85,8 @@ std::string TPictureFolder::add(const std::string& sourcePath, std::string* refu
     // What was read is what is judged: the file may have changed since the check.
     if (const auto again = platform::checkPictureBytes(*bytes, original); !again.usable())
         return refuse(again.refusal);
-    if (!create(refusal)) return {};
+    if (!platform::createFolders(folder_))
+        return refuse("The picture folder " + platform::nameForSentence(folder_) + " cannot be made.");
 
     const std::string wanted = storedPictureName(original, info.format);
     for (int n = 1; n <= mostNumberedNames; ++n) {

@@ -22,8 +22,8 @@ class TPictureFolder {
     bool create(std::string* refusal = nullptr) const;
 
     // The pictures, by name in gallery order: plain files with plain names whose contents are JPEG or
-    // PNG (by their first bytes, whatever the name says). The thumbnail folder, hidden files, other
-    // files and unfinished copies are left out.
+    // PNG (by their first bytes, whatever the name says). The thumbnail folder, hidden files (unfinished
+    // copies among them) and other files are left out.
     std::vector<std::string> list() const;
 
     // Copies a picture into the folder after checkPicture has passed it, under its own name (mended to a

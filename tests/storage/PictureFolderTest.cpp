@@ -137,10 +137,12 @@ TEST(PictureFolder, ListsOnlyPicturesInGalleryOrder) {
     ASSERT_TRUE(testing_support::writeFile(dir + "no extension", png(80, 80))); // a picture by its contents
     ASSERT_TRUE(testing_support::writeFile(dir + "notes.jpg", {'h', 'i'}));     // not one, whatever its name
     ASSERT_TRUE(testing_support::writeFile(dir + ".hidden.jpg", jpeg(80, 80)));
-    ASSERT_TRUE(testing_support::writeFile(dir + "copy.jpg.tmp4242", jpeg(80, 80))); // a copy cut short
+    ASSERT_TRUE(testing_support::writeFile(dir + ".copy.jpg.tmp4242", jpeg(80, 80))); // a copy cut short
+    ASSERT_TRUE(testing_support::writeFile(dir + "scan.tmp4242", jpeg(80, 80)));      // a player's picture
     std::filesystem::create_directory(dir + "folder.jpg");
     ASSERT_TRUE(f.pictures.thumbnail("img2.png")); // makes .thumbnails
-    EXPECT_EQ(f.pictures.list(), (std::vector<std::string>{"img2.png", "img10.jpg", "no extension"}));
+    EXPECT_EQ(f.pictures.list(),
+              (std::vector<std::string>{"img2.png", "img10.jpg", "no extension", "scan.tmp4242"}));
 }
 
 TEST(PictureFolder, CopiesInUnderUniqueNamesAndNeverTwice) {
@@ -297,10 +299,12 @@ TEST(PictureFolder, CreateTidiesWhatWasLeftBehind) {
     ASSERT_TRUE(f.pictures.thumbnail("kept.jpg"));
     ASSERT_TRUE(f.pictures.thumbnail("gone.jpg"));
     std::filesystem::remove(f.pictures.pathOf("gone.jpg"));
-    // A copy cut short by a game that no longer runs (no process has a pid this high).
-    ASSERT_TRUE(testing_support::writeFile(f.pictures.folder() + "/cut.jpg.tmp999999999", {1, 2}));
+    // A copy cut short by a game that no longer runs (no process has a pid this high), and a file of the
+    // player's that only looks like one.
+    ASSERT_TRUE(testing_support::writeFile(f.pictures.folder() + "/.cut.jpg.tmp999999999", {1, 2}));
+    ASSERT_TRUE(testing_support::writeFile(f.pictures.folder() + "/notes.tmp999999999", {1, 2}));
     ASSERT_TRUE(f.pictures.create());
-    EXPECT_EQ(f.entries(), (std::vector<std::string>{".thumbnails", "kept.jpg"}));
+    EXPECT_EQ(f.entries(), (std::vector<std::string>{".thumbnails", "kept.jpg", "notes.tmp999999999"}));
     EXPECT_EQ(platform::folderEntries(f.pictures.folder() + "/.thumbnails"),
               std::vector<std::string>{"kept.jpg.png"});
 }
