@@ -213,7 +213,8 @@ TCutPuzzle TRozcinacz::potnij(int width, int height, TCutHeartbeat* heartbeat) {
     for (int i = 5; i <= height / 5 - 1; ++i) {
         for (int j = 5; j <= width / 5 - 1; ++j) {
             const int x = 5 * j - 2, y = 5 * i - 2;
-            if (map_[static_cast<size_t>(y + 1) * paddedWidth_ + x + 1] != mapFree) continue;
+            const size_t at = static_cast<size_t>(y + 1) * paddedWidth_ + x + 1;
+            if (map_[at] != mapFree || _enclosed(at)) continue;
             auto piece = stworzPuzel(x, y);
             pieces.push_back(piece);
             piecesInOrder.push_back(piece);
@@ -330,6 +331,12 @@ void TRozcinacz::_fill(int x, int y) {
         out->y = static_cast<int>(rowOf(*k & fillPlace)) - 1;
         out->value = 0;
     }
+}
+
+bool TRozcinacz::_enclosed(size_t at) const {
+    const size_t stride = static_cast<size_t>(paddedWidth_);
+    auto barrier = [&](size_t n) { return map_[n] == mapLine || map_[n] == mapOutside; };
+    return barrier(at - stride) && barrier(at - 1) && barrier(at + 1) && barrier(at + stride);
 }
 
 bool TRozcinacz::_canFill(int x, int y) const {

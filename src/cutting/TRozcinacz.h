@@ -86,6 +86,10 @@ class TRozcinacz {
     // The region of the last fill, bevelled and masked: the finished piece image.
     platform::PixmapPtr _bevelledRegion();
     void _fillLineKnots();
+    // A free pixel with a cut line (or the outside) on all four sides: a knot where lines meet, which no
+    // fill can spread from. A sample point that lands on one cuts no piece of it (it would be a piece
+    // of nothing but line pixels, and the knot a hole); the knot goes to the pieces around it instead.
+    bool _enclosed(size_t at) const;
 
     // The work lines as one value per pixel, with a one-pixel frame of "outside" around the picture
     // so that the fill needs no bounds tests: free, a cut line, taken before this cut, or taken by a

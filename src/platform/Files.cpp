@@ -1,8 +1,10 @@
 // Files and folders on POSIX, with case-insensitive resolution of data paths.
 #include "platform/Files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -104,30 +106,41 @@ void syncFolder(const std::string& folder) {
     ::close(fd);
 }
 
+// Writes `temp` whole and flushes it to disk. On failure the temporary file is removed, errno kept,
+// and what failed is returned ("Cannot create" or "Cannot write"); null on success.
+const char* writeTemp(const std::string& temp, const char* data, size_t size) {
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return "Cannot create";
+    bool written = writeAll(fd, data, size) && ::fsync(fd) == 0;
+    int saved = errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        saved = errno;
+    }
+    if (written) return nullptr;
+    ::unlink(temp.c_str());
+    errno = saved;
+    return "Cannot write";
+}
+
+std::string tempPathFor(const std::string& path) {
+    return path + tempSuffix + std::to_string(::getpid());
+}
+
 bool saveData(const std::string& path, const char* data, size_t size, std::string* error) {
     auto fail = [&](const std::string& what) {
         if (error) *error = what + " " + path + ": " + std::strerror(errno);
         return false;
     };
-    const std::string temp = path + tempSuffix + std::to_string(::getpid());
-    // Removes the temporary file, keeping errno for the message.
-    auto discard = [&](const std::string& what) {
+    const std::string temp = tempPathFor(path);
+    FileSizeSignalIgnored noSignal;
+    if (const char* failed = writeTemp(temp, data, size)) return fail(failed);
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
         const int saved = errno;
         ::unlink(temp.c_str());
         errno = saved;
-        return fail(what);
-    };
-    FileSizeSignalIgnored noSignal;
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail("Cannot create");
-    if (!writeAll(fd, data, size) || ::fsync(fd) != 0) {
-        const int saved = errno;
-        ::close(fd);
-        errno = saved;
-        return discard("Cannot write");
+        return fail("Cannot replace");
     }
-    if (::close(fd) != 0) return discard("Cannot write");
-    if (::rename(temp.c_str(), path.c_str()) != 0) return discard("Cannot replace");
     syncFolder(folderOf(path));
     return true;
 }
@@ -216,6 +229,108 @@ bool saveBytes(const std::string& path, const std::vector<uint8_t>& bytes, std::
     return saveData(path, reinterpret_cast<const char*>(bytes.data()), bytes.size(), error);
 }
 
+std::optional<std::vector<uint8_t>> loadBytesUpTo(const std::string& path, uint64_t limit, bool* tooLarge) {
+    if (tooLarge) *tooLarge = false;
+    // Non-blocking, so that a pipe given by name never stalls the open; only plain files are read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    // One byte past the limit tells a file that is (or grew) too large.
+    const uint64_t most = limit + 1;
+    std::vector<uint8_t> bytes(
+        static_cast<size_t>(std::min<uint64_t>(static_cast<uint64_t>(st.st_size) + 1, most)));
+    size_t total = 0;
+    for (;;) {
+        if (total == bytes.size()) {
+            if (bytes.size() >= most) break;
+            bytes.resize(static_cast<size_t>(std::min<uint64_t>(most, bytes.size() * 2)));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + total, bytes.size() - total);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        total += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    if (total > limit) {
+        if (tooLarge) *tooLarge = true;
+        return std::nullopt;
+    }
+    bytes.resize(total);
+    return bytes;
+}
+
+bool saveNewBytes(const std::string& path, const std::vector<uint8_t>& bytes, bool* taken,
+                  std::string* error) {
+    if (taken) *taken = false;
+    auto fail = [&](const std::string& what) {
+        if (error) *error = what + " " + path + ": " + std::strerror(errno);
+        return false;
+    };
+    const size_t slash = path.rfind('/');
+    const size_t nameAt = slash == std::string::npos ? 0 : slash + 1;
+    const std::string temp = tempPathFor(path.substr(0, nameAt) + "." + path.substr(nameAt));
+    FileSizeSignalIgnored noSignal;
+    if (const char* failed = writeTemp(temp, reinterpret_cast<const char*>(bytes.data()), bytes.size()))
+        return fail(failed);
+    // Put in place only where nothing is: a rename that refuses to replace, or on a file system
+    // without it, a second name for the temporary file.
+    int placed = ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE);
+    if (placed != 0 && (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP)) {
+        placed = ::link(temp.c_str(), path.c_str());
+        if (placed == 0) ::unlink(temp.c_str());
+    }
+    if (placed != 0) {
+        const int saved = errno;
+        ::unlink(temp.c_str());
+        errno = saved;
+        if (saved == EEXIST) {
+            if (taken) *taken = true;
+            return false;
+        }
+        return fail("Cannot create");
+    }
+    syncFolder(folderOf(path));
+    return true;
+}
+
+bool removeFile(const std::string& path) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;
+    if (S_ISDIR(st.st_mode)) return false;
+    if (::unlink(path.c_str()) != 0) return errno == ENOENT;
+    syncFolder(folderOf(path)); // so that the removal lasts
+    return true;
+}
+
+std::optional<FileStamp> fileStamp(const std::string& path) {
+    struct stat st;
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    FileStamp stamp;
+    stamp.size = static_cast<uint64_t>(st.st_size);
+    stamp.modifiedNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    return stamp;
+}
+
+std::vector<std::string> folderEntries(const std::string& path) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(path.c_str());
+    if (!dir) return names;
+    while (dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
 LineReader::LineReader(const std::string& path) : in_(resolvePath(path), std::ios::binary) {}
 
 bool LineReader::next(std::string& line) {
@@ -224,25 +339,13 @@ bool LineReader::next(std::string& line) {
     return true;
 }
 
-bool removeFile(const std::string& path) {
-    const std::string resolved = resolvePath(path);
-    if (fileType(resolved) != fileFile) return fileType(resolved) == fileNone;
-    if (::unlink(resolved.c_str()) != 0) return false;
-    const size_t slash = resolved.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : resolved.substr(0, slash));
-    if (const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY); fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-    return true;
-}
-
-int removeStaleTempFiles(const std::string& folder) {
+int removeStaleTempFiles(const std::string& folder, bool hiddenOnly) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return 0;
     std::vector<std::string> stale;
     while (dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
+        if (hiddenOnly && name[0] != '.') continue;
         const pid_t writer = writerOfTempFile(name);
         // A live writer may be saving right now (or its pid was taken by another program since): its
         // file stays. Only plain files are ever removed.

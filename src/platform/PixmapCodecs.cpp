@@ -1,15 +1,13 @@
 // PNG (libpng) and JPEG (libjpeg) reading and writing for pixmaps.
 #include "platform/Files.h"
 #include "platform/Pixmap.h"
+#include "platform/internal/JpegError.h"
 
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <jpeglib.h>
 #include <png.h>
-
-// The codes of libjpeg's warnings; after jpeglib.h.
-#include <jerror.h>
 
 namespace platform {
 namespace {
@@ -41,36 +39,10 @@ PixmapPtr decodePng(const std::vector<uint8_t>& bytes) {
     return pixmap;
 }
 
-struct JpegError {
-    jpeg_error_mgr base;
-    jmp_buf jump;
-};
-
-void jpegErrorExit(j_common_ptr info) {
-    longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
-}
-
-// A warning while decoding means damaged data (a truncated file, corrupt entropy-coded data): libjpeg
-// would fill the rest with grey and carry on. Such a picture is refused like a damaged PNG, so the
-// player hears about it. Only the warnings about side information that leaves the pixels intact pass.
-void jpegWarningIsDamage(j_common_ptr info, int level) {
-    if (level >= 0) return; // trace messages
-    switch (info->err->msg_code) {
-    case JWRN_ADOBE_XFORM:
-    case JWRN_JFIF_MAJOR:
-    case JWRN_BOGUS_ICC:
-        return;
-    default:
-        longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
-    }
-}
-
 PixmapPtr decodeJpeg(const std::vector<uint8_t>& bytes) {
     jpeg_decompress_struct info;
-    JpegError error;
-    info.err = jpeg_std_error(&error.base);
-    error.base.error_exit = jpegErrorExit;
-    error.base.emit_message = jpegWarningIsDamage;
+    internal::JpegError error;
+    info.err = internal::useJpegError(error, true);
     PixmapPtr pixmap;
     std::vector<uint8_t> row;
     if (setjmp(error.jump)) {
@@ -136,9 +108,8 @@ bool savePng(const Pixmap& pixmap, const std::string& path) {
 
 bool saveJpeg(const Pixmap& pixmap, const std::string& path, int quality) {
     jpeg_compress_struct info;
-    JpegError error;
-    info.err = jpeg_std_error(&error.base);
-    error.base.error_exit = jpegErrorExit;
+    internal::JpegError error;
+    info.err = internal::useJpegError(error, false);
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     std::vector<uint8_t> row(static_cast<size_t>(pixmap.width()) * 3);

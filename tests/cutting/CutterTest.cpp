@@ -60,14 +60,15 @@ TPuzelPtr pieceAt(const Cut& c, int x, int y) {
 }
 
 TEST(Cutter, SameResultAsThePlainCut) {
-    // The last picture is not a whole number of eight pixels wide: its rows end in part of a group.
+    // The last picture but one is not a whole number of eight pixels wide: its rows end in part of a
+    // group. In the last grid a sample point lands on a pixel enclosed by lines (at 38, 38).
     const struct {
         int columns, rows, style;
         uint64_t linesSeed;
         int width, height;
-    } grids[] = {{4, 3, 1, 11, 640, 480},  {8, 6, 0, 12, 640, 480},  {6, 5, 2, 13, 640, 480},
-                 {10, 8, 4, 14, 640, 480}, {8, 6, 10, 15, 640, 480}, {7, 5, 3, 16, 640, 480},
-                 {9, 7, 4, 17, 637, 477}};
+    } grids[] = {{4, 3, 1, 11, 640, 480},  {8, 6, 0, 12, 640, 480},    {6, 5, 2, 13, 640, 480},
+                 {10, 8, 4, 14, 640, 480}, {8, 6, 10, 15, 640, 480},   {7, 5, 3, 16, 640, 480},
+                 {9, 7, 4, 17, 637, 477},  {16, 12, 1, 7920, 640, 480}};
     for (const auto& g : grids) {
         const auto picture = cutfix::syntheticPicture(g.width, g.height);
         const auto lines = cutfix::gridLines(g.columns, g.rows, g.style, g.linesSeed, g.width, g.height);

@@ -128,9 +128,16 @@ Result cut(const platform::Pixmap& picture, platform::Pixmap& lines) {
     Result result;
     const int width = picture.width(), height = picture.height();
     std::vector<int> owner(width * height, -1);
+    auto line = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= width || y >= height || isLine(lines.read(x, y));
+    };
+    // A pixel with only line pixels beside it (where lines meet) is no place to start a piece.
+    auto knot = [&](int x, int y) {
+        return line(x, y - 1) && line(x - 1, y) && line(x + 1, y) && line(x, y + 1);
+    };
     for (int i = 5; i <= height / 5 - 1; ++i) {
         for (int j = 5; j <= width / 5 - 1; ++j) {
-            if (!isFree(lines.read(5 * j - 2, 5 * i - 2))) continue;
+            if (!isFree(lines.read(5 * j - 2, 5 * i - 2)) || knot(5 * j - 2, 5 * i - 2)) continue;
             Fill f =
                 fill(picture, lines, 5 * j - 2, 5 * i - 2, owner, static_cast<int>(result.inOrder.size()));
             auto image = bevelLeft(f);
@@ -153,15 +160,9 @@ Result cut(const platform::Pixmap& picture, platform::Pixmap& lines) {
 
     // A pixel no fill reached, with only line pixels beside it, goes to the pieces that took a diagonal
     // neighbour.
-    auto line = [&](int x, int y) {
-        return x < 0 || y < 0 || x >= width || y >= height || isLine(lines.read(x, y));
-    };
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            if (owner[y * width + x] >= 0 || !line(x, y - 1) || !line(x - 1, y) || !line(x + 1, y) ||
-                !line(x, y + 1)) {
-                continue;
-            }
+            if (owner[y * width + x] >= 0 || !knot(x, y)) continue;
             for (int dy : {-1, 1}) {
                 for (int dx : {-1, 1}) {
                     if (x + dx < 0 || y + dy < 0 || x + dx >= width || y + dy >= height) continue;

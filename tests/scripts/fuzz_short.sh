@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Builds the storage fuzz targets with clang in <build dir>/fuzz and runs each for a fixed number of
-# inputs from a fixed seed, starting from the checked-in corpus every time (new inputs go to a
-# temporary folder that is removed afterwards), so that every run does the same work from the same
-# start. FUZZ_RUNS and FUZZ_SEED change the amount and the seed. Skipped with a message when clang or
-# its fuzzer runtime is missing.
+# Builds the fuzz targets with clang in <build dir>/fuzz and runs each for a fixed number of inputs
+# from a fixed seed, starting from the same corpus every time (the checked-in one for the storage
+# formats; for the pictures, one that picture_corpus writes afresh), with new inputs going to a
+# temporary folder that is removed afterwards, so that every run does the same work from the same
+# start. FUZZ_RUNS (FUZZ_PICTURE_RUNS for the pictures, whose inputs cost more) and FUZZ_SEED change
+# the amount and the seed. Skipped with a message when clang or its fuzzer runtime is missing.
 # Usage: fuzz_short.sh <build dir> <source dir> [<data dir>]
 set -euo pipefail
 build=$(cd "$1" && pwd)
 source=$(cd "$2" && pwd)
 runs=${FUZZ_RUNS:-100000}
+picture_runs=${FUZZ_PICTURE_RUNS:-20000}
 seed=${FUZZ_SEED:-20240611}
 
 if ! command -v clang >/dev/null || ! command -v clang++ >/dev/null; then
@@ -44,15 +46,23 @@ else
     echo "fuzz_short: address randomisation cannot be turned off here; results may differ between runs"
 fi
 status=0
-for name in tsc xml savedgame; do
+mkdir -p "$probe/corpus-picture"
+"$fuzz/picture_corpus" "$probe/corpus-picture"
+for name in tsc xml savedgame picture; do
     found="$probe/found-$name"
     mkdir -p "$found" "$fuzz/artifacts"
     log="$fuzz/fuzz_$name.log"
-    echo "fuzz_$name: $runs inputs from seed $seed"
+    corpus="$source/tests/fuzz/corpus/$name"
+    count=$runs
+    if [ "$name" = picture ]; then
+        corpus="$probe/corpus-picture"
+        count=$picture_runs
+    fi
+    echo "fuzz_$name: $count inputs from seed $seed"
     # -reload=0: the corpus is read once, not again as it grows, which would depend on timing.
-    if "${fixed[@]}" "$fuzz/fuzz_$name" -seed="$seed" -runs="$runs" -reload=0 -timeout=10 -rss_limit_mb=2048 \
+    if "${fixed[@]}" "$fuzz/fuzz_$name" -seed="$seed" -runs="$count" -reload=0 -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 -dict="$source/tests/fuzz/$name.dict" -artifact_prefix="$fuzz/artifacts/$name-" \
-        "$found" "$source/tests/fuzz/corpus/$name" >"$log" 2>&1; then
+        "$found" "$corpus" >"$log" 2>&1; then
         grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb)|^Done|cov: ' "$log" | tail -n 4
         echo "fuzz_$name: passed"
     else
