@@ -3,9 +3,12 @@
 
 #include "app/TCredits.h"
 #include "app/TGame.h"
+#include "app/PlayerPictures.h"
+#include "app/TGallery.h"
 #include "app/TGameSettings.h"
 #include "app/TMessageWindow.h"
 #include "app/TMoreGames.h"
+#include "app/TPictureSetup.h"
 #include "app/TWyborZestawu.h"
 #include "audio/TGlobalSnd.h"
 #include "audio/TOptions.h"
@@ -59,4 +62,7 @@ void createGlobals() {
     titleFont = loadGameFont(20);
     loadingFont = loadGameFont(36);
     messageWindow = std::make_shared<TMessageWindow>();
+    gallery = std::make_shared<TGallery>();
+    pictureSetup = std::make_shared<TPictureSetup>();
+    pictureFolder = nullptr; // made with the per-user folders
 }

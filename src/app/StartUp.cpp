@@ -2,6 +2,7 @@
 #include "app/StartUp.h"
 
 #include "app/Globals.h"
+#include "app/PlayerPictures.h"
 #include "app/TCredits.h"
 #include "app/TGame.h"
 #include "app/TGameSettings.h"
@@ -96,6 +97,9 @@ void GetDataFolders() {
         platform::removeStaleTempFiles(profiles);
     }
     std::fflush(stderr);
+    // The player's own pictures, beside data/ and profiles/ (made when it can be; read when it is there).
+    pictureFolder = std::make_shared<TPictureFolder>(myDocsFolder + "/pictures");
+    if (userFolderWritable) pictureFolder->create();
 }
 
 void openGraphics(int fullScreen) {
@@ -115,6 +119,7 @@ void connectBoardWindows() {
         messageWindow->setMessage(0);
         return messageWindow->mainLoop() != 0;
     };
+    boardWindows.takeDroppedPictures = [] { return takeDroppedPictures().said; };
 }
 
 } // namespace
@@ -164,14 +169,14 @@ void startGame() {
     game->start();
 }
 
-int tessaroMain() {
+int tessaroMain(const std::vector<std::string>& pictures) {
     static bool started = false;
     if (started) return 0;
     started = true;
-    return runGame();
+    return runGame(pictures);
 }
 
-int runGame() {
+int runGame(const std::vector<std::string>& pictures) {
     std::string searched;
     if (!enterDataTree(&searched)) {
         throw std::runtime_error("The game's data folder (gfx/, sfx/, dane/) was not found. Looked in:" +
@@ -182,6 +187,7 @@ int runGame() {
     screenY = 600;
     GetDataFolders();
     settings->Load();
+    game->picturesToOffer = pictures;
     try {
         startGame();
     } catch (const platform::QuitRequested&) {

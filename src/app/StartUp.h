@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The per-user folder (home + "/Library/Preferences/.tessaroPuzzleGame").
 extern std::string myDocsFolder;
@@ -13,10 +14,11 @@ extern bool userFolderReady;
 extern bool userFolderWritable;
 
 // The program's run of the game (runGame); a second call returns 0 at once.
-int tessaroMain();
+int tessaroMain(const std::vector<std::string>& pictures = {});
 // One whole run of the game, from scratch: every global object is made anew, so a test can run the
-// game again in the same process.
-int runGame();
+// game again in the same process. `pictures` (absolute paths) are brought into the player's pictures
+// and offered as the menu opens, as if dropped onto the window.
+int runGame(const std::vector<std::string>& pictures = {});
 
 // Finds the data tree (gfx/, sfx/, dane/) and makes it the current folder; false when none is found.
 bool enterDataTree(std::string* searched = nullptr);

@@ -5,6 +5,7 @@
 #include "app/TGameSettings.h"
 #include "app/TLoadingScreen.h"
 #include "app/TMoreGames.h"
+#include "app/TPictureSetup.h"
 #include "app/TWyborZestawu.h"
 #include "audio/TSongManager.h"
 #include "core/FrameLoop.h"
@@ -22,6 +23,8 @@
 #include "play/TPuzzelGame.h"
 #include "play/TSpark.h"
 #include "storage/TProfile.h"
+
+#include <utility>
 
 std::shared_ptr<TGame> game;
 
@@ -94,6 +97,7 @@ void TGame::start() {
     fadeTarget = 0;
     fadeAction = 0;
     checkContinue();
+    if (!picturesToOffer.empty()) offerPictures(addPictures(std::exchange(picturesToOffer, {})));
     mainLoop();
 }
 
@@ -160,6 +164,7 @@ void TGame::mainLoop() {
         .draw = [&] { draw(); },
         .act =
             [&] {
+                if (const auto added = takeDroppedPictures(); !added.said.empty()) offerPictures(added);
                 if (platform::keyHits(platform::Key::Escape) > 0) quit = 1;
                 switch (code) {
                 case 1:
@@ -185,6 +190,7 @@ void TGame::mainLoop() {
                 }
                 if (fadeAlpha == 1.0f && fadeTarget == 1.0f && fadeAction == 1) StartNewGame();
                 if (fadeAlpha == 1.0f && fadeTarget == 1.0f && fadeAction == 2) continueGame();
+                if (fadeAlpha == 1.0f && fadeTarget == 1.0f && fadeAction == 4) playOwnPicture();
                 if (fadeAlpha == 1.0f && fadeTarget == 1.0f && fadeAction == 0) quit = 1;
                 if (fadeAlpha == 1.0f && fadeTarget == 1.0f && fadeAction == 3) moreGames();
             },
@@ -224,6 +230,29 @@ void TGame::StartNewGame() {
     fadeTarget = 0; // the menu fades back in when the player returns
     wyborZestawu->start();
     if (const auto choice = wyborZestawu->mainLoop()) playFree(*choice);
+    checkContinue();
+}
+
+void TGame::offerPictures(const TPicturesAdded& added) {
+    // Offered only while nothing else is under way (a fade to another screen).
+    if (added.names.empty() || fadeTarget != 0) {
+        notice.show(added.said);
+        return;
+    }
+    pictureOffered = added.names.front();
+    fadeTarget = 1.0f;
+    fadeAction = 4;
+}
+
+void TGame::playOwnPicture() {
+    fadeTarget = 0; // the menu fades back in when the player returns
+    fadeAction = 0;
+    std::string why;
+    if (const auto choice = pictureSetup->run(pictureOffered, why)) {
+        playFree(*choice);
+    } else if (!why.empty()) {
+        notice.show(why);
+    }
     checkContinue();
 }
 

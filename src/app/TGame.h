@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/ContinueGame.h"
+#include "app/PlayerPictures.h"
 #include "cutting/TPuzzleChoice.h"
 #include "gui/TNotice.h"
 #include "gui/TMenu.h"
@@ -11,6 +12,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 class TGame {
   public:
@@ -22,7 +25,7 @@ class TGame {
     float fadeAlpha = 0;
     float fadeTarget = 0;
     // What to do once the screen is black: 0 end the menu, 1 a new puzzle, 2 the saved game continued,
-    // 3 the more-games screen.
+    // 3 the more-games screen, 4 the set-up of a picture of the player's just brought in.
     int fadeAction = 0;
     std::array<float, 5> slideX{};
     std::array<int, 5> slideY{};
@@ -33,6 +36,9 @@ class TGame {
     float continueSlideX = 0;
     float continueSlideAlpha = 0;
     bool canContinue = false;
+    // Pictures named on the command line, offered as the menu opens; and the picture being offered.
+    std::vector<std::string> picturesToOffer;
+    std::string pictureOffered;
     // The saved game that turned out not to cut into its grid (its fingerprint; 0 for none).
     size_t refusedSavedGame = 0;
     // A line at the foot of the menu: why a saved game could not be continued, or saved on leaving.
@@ -60,6 +66,11 @@ class TGame {
     void continueFree(const TContinuable& game);
     // Whether the saved game can be continued (read and checked, not cut), and Continue shown so.
     void checkContinue();
+    // Pictures brought in (dropped, or named on the command line): the first is offered at once, its
+    // set-up opening after a fade to black; a refusal is said.
+    void offerPictures(const TPicturesAdded& added);
+    // The set-up of the offered picture, then its puzzle on the board.
+    void playOwnPicture();
 };
 
 extern std::shared_ptr<TGame> game;

@@ -34,6 +34,9 @@ namespace {
 const char* const widthKey = "windowWidth";
 const char* const heightKey = "windowHeight";
 const char* const maximisedKey = "windowMaximised";
+// The set-up of a picture of the player's remembers the last choice.
+const char* const ownPiecesKey = "ownPieces";
+const char* const ownCutKey = "ownCut";
 
 // A key that files written before it lack.
 std::optional<float> optionalNumber(const TSCFilePtr& file, const char* name) {
@@ -59,6 +62,15 @@ void readWindowSize(TGameSettings& settings, const TSCFilePtr& file) {
         settings.windowHeight = *height;
     }
     if (const auto maximised = optionalNumber(file, maximisedKey)) settings.windowMaximised = *maximised != 0;
+    // Any count is taken (the set-up offers the step nearest to it); a style must be one of the game's.
+    if (const auto pieces = optionalNumber(file, ownPiecesKey); pieces && std::isfinite(*pieces) && *pieces >= 1 &&
+                                                                 *pieces <= 100000) {
+        settings.ownPieces = static_cast<int>(*pieces);
+    }
+    if (const auto style = optionalNumber(file, ownCutKey);
+        style && ((*style >= 0 && *style <= 4 && *style == std::floor(*style)) || *style == 10)) {
+        settings.ownStyle = static_cast<int>(*style);
+    }
 }
 
 // Notes "key=value taken as used" for the one message about a file's values out of range.
@@ -148,6 +160,8 @@ bool TGameSettings::save() {
         SetTSCNumberKey(file, "options", widthKey, static_cast<float>(windowWidth), 0);
         SetTSCNumberKey(file, "options", heightKey, static_cast<float>(windowHeight), 0);
         SetTSCNumberKey(file, "options", maximisedKey, static_cast<float>(windowMaximised), 0);
+        SetTSCNumberKey(file, "options", ownPiecesKey, static_cast<float>(ownPieces), 0);
+        SetTSCNumberKey(file, "options", ownCutKey, static_cast<float>(ownStyle), 0);
         SaveTSCFile(file, path);
         fileUsable = true;
         return true;
@@ -167,6 +181,13 @@ bool TGameSettings::noteWindowSize() {
     windowHeight = size.height;
     windowMaximised = maximised;
     return true;
+}
+
+void TGameSettings::keepOwnChoice(int pieces, int style) {
+    if (pieces == ownPieces && style == ownStyle) return;
+    ownPieces = pieces;
+    ownStyle = style;
+    if (fileUsable) save();
 }
 
 void TGameSettings::keepWindowSize() {

@@ -31,6 +31,9 @@ class TGameSettings {
     int windowWidth = 800;
     int windowHeight = 600;
     int windowMaximised = 0;
+    // The last piece count and cut style chosen for a picture of the player's own (10: random).
+    int ownPieces = 48;
+    int ownStyle = 10;
     // The stored file was read, or written anew: the game may write it again. A damaged file is the
     // player's to mend, and is never written over unasked.
     bool fileUsable = false;
@@ -75,6 +78,8 @@ class TGameSettings {
     bool noteWindowSize();
     // At the end of the game: stores the window's size when the player changed it.
     void keepWindowSize();
+    // Remembers the choice of the last own picture's set-up (stored when it changed).
+    void keepOwnChoice(int pieces, int style);
 
     // Where the settings are stored; empty when the per-user folder could not be made.
     std::string settingsPath() const;

@@ -8,6 +8,8 @@
 #include "gui/ButtonFactory.h"
 #include "gui/MultiDraw.h"
 #include "gui/ScreenLoop.h"
+#include "app/PlayerPictures.h"
+#include "app/TGallery.h"
 #include "platform/Draw.h"
 
 std::shared_ptr<TWyborZestawu> wyborZestawu;
@@ -32,8 +34,11 @@ void TWyborZestawu::setup() {
     // The button is made once: it keeps its state from one visit to the next, as the sets do.
     if (!menu) {
         menu = std::make_shared<TMenu>();
-        menu->AddItem(CreateAnimButton(1, std::string("gfx/GUI/p_cancel.png"), {0, 1},
+        menu->AddItem(CreateAnimButton(cancelButton, std::string("gfx/GUI/p_cancel.png"), {0, 1},
                                        CreateDim(static_cast<float>(screenX / 2 - 35), 540, 0, 0, 0, 1, 1, 0), 1));
+        // Under the right-hand pictures, beside Cancel.
+        menu->AddItem(CreateAnimButton(ownPicturesButton, std::string("gfx/gui/own/p_your_pictures.png"), {0, 1},
+                                       CreateDim(515, 540, 0, 0, 0, 1, 1, 0), 1));
     }
     background = FLoadImage(std::string("gfx/menu-screen2c.jpg"));
     stworzZestawy();
@@ -87,6 +92,9 @@ void TWyborZestawu::start() {
     mouse->leftHit = false;
     mouse->leftDown = false;
     chosen = nullptr;
+    ownChoice.reset();
+    notice.hide();
+    notice.bottom = 532; // above the buttons
     platform::setImageFont(titleFont);
 }
 
@@ -104,14 +112,37 @@ std::optional<TPuzzleChoice> TWyborZestawu::mainLoop() {
         .draw = [&] { draw(); },
         .act =
             [&] {
-                if (code == 1 && !chosen) zakoncz();
+                // A picture dropped here is offered at once: the gallery opens on it.
+                if (const auto added = takeDroppedPictures(); !added.said.empty()) {
+                    if (!added.names.empty() && !chosen && fadeAction == 0) {
+                        goToGallery(added.names.front());
+                    } else {
+                        notice.show(added.said);
+                    }
+                }
+                if (code == cancelButton && !chosen) zakoncz();
+                if (code == ownPicturesButton && !chosen && fadeAction == 0) goToGallery();
                 if (fadeAlpha == 1.0f && fadeTarget == 1.0f && fadeAction == -1) quit = 1;
                 if (fadeAlpha == 1.0f && fadeTarget == 1.0f && fadeAction == 1) handOver = true;
+                if (fadeAlpha == 1.0f && fadeTarget == 1.0f && fadeAction == 2) {
+                    ownChoice = gallery->run(galleryShows);
+                    platform::setImageFont(titleFont);
+                    if (ownChoice) {
+                        handOver = true;
+                    } else {
+                        fadeTarget = 0; // back from the gallery: the pictures fade in again
+                        fadeAction = 0;
+                    }
+                }
             },
         .music = TMusicStep::none,
     });
     std::optional<TPuzzleChoice> choice;
-    if (handOver && chosen) choice = chosen->choice();
+    if (handOver && ownChoice) {
+        choice = std::move(ownChoice);
+    } else if (handOver && chosen) {
+        choice = chosen->choice();
+    }
     release();
     return choice;
 }
@@ -127,6 +158,12 @@ void TWyborZestawu::release() {
     setUp = false;
 }
 
+void TWyborZestawu::goToGallery(const std::string& picture) {
+    galleryShows = picture;
+    fadeTarget = 1.0f;
+    fadeAction = 2;
+}
+
 void TWyborZestawu::zakoncz() {
     fadeTarget = 1.0f;
     fadeAction = -1;
@@ -134,6 +171,7 @@ void TWyborZestawu::zakoncz() {
 
 void TWyborZestawu::update() {
     moveToward(fadeAlpha, fadeTarget, 0.05f);
+    notice.update();
     // The pictures answer only once the screen has faded in.
     if (!chosen && fadeAlpha == 0) {
         const TPointer pointer = mouse->pointer();
@@ -162,6 +200,8 @@ void TWyborZestawu::draw() {
     platform::setScale(1, 1);
     platform::setColour(255, 255, 255); // a shaded thumbnail must not tint the button
     if (menu) menu->Draw(1.0f);
+    notice.draw();
+    platform::setImageFont(titleFont); // the notice's font; the sets' lines are in the title font
     platform::setAlpha(fadeAlpha);
     platform::setColour(0, 0, 0);
     platform::drawRect(0, 0, static_cast<float>(screenX), static_cast<float>(screenY));

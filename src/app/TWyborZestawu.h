@@ -5,6 +5,7 @@
 #include "app/TZestaw.h"
 #include "cutting/TPuzzleChoice.h"
 #include "gui/TMenu.h"
+#include "gui/TNotice.h"
 #include "platform/Image.h"
 
 #include <array>
@@ -20,8 +21,17 @@ class TWyborZestawu {
     std::array<TZestawPtr, 4> sets;
     float fadeAlpha = 0;
     float fadeTarget = 0;
-    int fadeAction = 0; // 1 hand over the choice, -1 leave without one, 0 nothing pending
+    // 1 hand over the choice, -1 leave without one, 2 the gallery of the player's pictures, 0 nothing
+    // pending.
+    int fadeAction = 0;
     TZestawPtr chosen;
+    // The gallery's picture to show first (a picture just dropped), and the puzzle chosen there.
+    std::string galleryShows;
+    std::optional<TPuzzleChoice> ownChoice;
+    // Why a dropped file was not taken.
+    TNotice notice;
+    // "Your pictures": to the gallery.
+    static constexpr int cancelButton = 1, ownPicturesButton = 2;
 
     void setup();
     // The first visit loads what setup loads.
@@ -38,6 +48,8 @@ class TWyborZestawu {
     // The chosen puzzle, or nothing when the player cancelled.
     std::optional<TPuzzleChoice> mainLoop();
     void zakoncz();
+    // Fades out to the gallery, showing `picture` first when given.
+    void goToGallery(const std::string& picture = {});
     void update();
     void draw();
 };

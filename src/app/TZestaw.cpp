@@ -61,5 +61,12 @@ bool TZestaw::update(const TPointer& pointer) {
 }
 
 TPuzzleChoice TZestaw::choice() const {
-    return {path, pixmap, image, columns, rows, style};
+    TPuzzleChoice choice;
+    choice.path = path;
+    choice.picture = pixmap;
+    choice.image = image;
+    choice.columns = columns;
+    choice.rows = rows;
+    choice.style = style;
+    return choice;
 }

@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/StartUp.h"
 #include "core/Messages.h"
+#include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/System.h"
@@ -26,11 +27,15 @@ int main(int argc, char** argv) {
                      usageText(program).c_str());
         return 2;
     case CommandLine::Action::play:
-        break; // the pictures named are not opened yet
+        break;
     }
+    // The pictures named are found from here: the game then makes its data tree the current folder.
+    std::vector<std::string> pictures;
+    for (const auto& picture : line.pictures)
+        pictures.push_back(picture.empty() || picture[0] == '/' ? picture : platform::currentFolder() + "/" + picture);
     int status = 0;
     try {
-        status = tessaroMain();
+        status = tessaroMain(pictures);
     } catch (const platform::QuitRequested&) {
         status = 0; // the window was closed
     } catch (const std::exception& error) {

@@ -72,7 +72,8 @@ void TNotice::draw() const {
     const int lineHeight = platform::textHeight() + 2;
     const int height = lineHeight * static_cast<int>(rows.size()) + 2 * padY;
     const int w = widest + 2 * padX;
-    const float x = static_cast<float>(screenX / 2 - w / 2), y = static_cast<float>(screenY - bottomGap - height);
+    const int foot = bottom > 0 ? bottom : screenY - bottomGap;
+    const float x = static_cast<float>(screenX / 2 - w / 2), y = static_cast<float>(foot - height);
     // A dark teal plate with a light rim, as the game's windows have.
     platform::setColour(150, 215, 210);
     platform::setAlpha(0.9f * alpha);

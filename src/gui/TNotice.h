@@ -12,6 +12,9 @@ class TNotice {
     float alpha = 0;
     float alphaTarget = 0;
     int hideAt = 0; // the millisecond count at which it starts to fade out
+    // Where its plate ends, from the top of the screen; 0 for the foot of the screen (screens with buttons
+    // along their foot put it above them).
+    int bottom = 0;
 
     // Shows `line` from now on for a few seconds.
     void show(std::string line);

@@ -13,6 +13,12 @@ TSavedBoard boardToSave(const TBoard& board, int elapsedSeconds) {
     TSavedBoard saved;
     saved.elapsedSeconds = elapsedSeconds;
     saved.gfxUrl = board.choice.path;
+    if (board.choice.isOwnPicture()) {
+        saved.picture = board.choice.ownPicture;
+        saved.pictureHash = board.choice.ownPictureHash;
+        saved.columns = board.choice.columns;
+        saved.rows = board.choice.rows;
+    }
     saved.level = 0; // a game is on
     saved.pieceWidth = board.pieceWidth;
     saved.pieceHeight = board.pieceHeight;

@@ -4,12 +4,16 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 struct TBoardWindows {
     // Runs the settings window over the board until it closes.
     std::function<void()> openSettings;
     // Asks whether to sort up the puzzle; true when the player confirms.
     std::function<bool()> confirmSortUp;
+    // Brings the files dropped onto the window into the player's pictures; what to say of it ("" when
+    // nothing was dropped).
+    std::function<std::string()> takeDroppedPictures;
 };
 
 extern TBoardWindows boardWindows;

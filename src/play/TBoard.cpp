@@ -2,6 +2,7 @@
 #include "play/TBoard.h"
 
 #include "core/NextChange.h"
+#include "core/Screen.h"
 #include "core/Trace.h"
 #include "platform/Random.h"
 #include "platform/System.h"
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr int dragAfterMs = 500; // a button held longer than this carries until it is released
+constexpr int toolbarBottom = 40;  // the board's toolbar covers the screen above this
 
 } // namespace
 
@@ -68,7 +70,14 @@ void TBoard::clear() {
 
 void TBoard::rozlokujPuzzle() {
     for (const auto& item : boardItems) {
-        if (const auto& piece = item.piece()) {
+        const auto& piece = item.piece();
+        if (!piece) continue;
+        if (choice.isOwnPicture()) {
+            // A puzzle of the player's own picture can have hundreds of pieces: each lies wholly on the
+            // board, below the toolbar, where it can be seen and picked up.
+            piece->x = static_cast<float>(platform::Rand(0, std::max(0, screenX - piece->width())));
+            piece->y = static_cast<float>(platform::Rand(toolbarBottom, std::max(toolbarBottom, screenY - piece->height())));
+        } else {
             piece->x = static_cast<float>(platform::Rand(50, 750));
             piece->y = static_cast<float>(platform::Rand(50, 550));
         }

@@ -128,6 +128,10 @@ void TPuzzelGame::mainLoop() {
         .draw = [&] { draw(); },
         .act =
             [&] {
+                // A picture dropped onto the board joins the player's pictures; the puzzle goes on.
+                if (boardWindows.takeDroppedPictures) {
+                    if (const std::string said = boardWindows.takeDroppedPictures(); !said.empty()) notice.show(said);
+                }
                 if (platform::keyHits(platform::Key::Escape) > 0) quit = 1;
                 if (platform::keyHits(platform::Key::Space) > 0) poukladajPuzzle();
                 if (platform::keyHits(platform::Key::S) > 0) saveGame();

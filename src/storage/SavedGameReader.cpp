@@ -83,6 +83,14 @@ class Reader {
         if (file_->ResolveKey("Profile", "elapsed")) {
             out.elapsedSeconds = whole("Profile", "elapsed", "play time", 0, savedgame::maxElapsedSeconds);
         }
+        // A picture of the player's own: named by its file, known again by its hash, cut in its grid.
+        if (file_->ResolveKey("Profile", "picture")) {
+            out.picture = text("Profile", "picture", "picture's name");
+            out.pictureHash = text("Profile", "pictureHash", "picture's hash");
+            out.columns = whole("Profile", "grid", "grid", 1, 1000, 0);
+            out.rows = whole("Profile", "grid", "grid", 1, 1000, 1);
+            if (out.picture.empty()) throw Refused{"its picture's name is empty"};
+        }
         readLines(out);
         out.pieces = pieces("Profile::Puzzels", "loose pieces");
         readGroups(out);

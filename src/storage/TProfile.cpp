@@ -57,6 +57,12 @@ TSCFilePtr TProfile::_build(const TSavedBoard& board) const {
     SetTSCNumberKey(file, "Profile", "wh", static_cast<float>(board.pieceWidth), 0);
     SetTSCNumberKey(file, "Profile", "wh", static_cast<float>(board.pieceHeight), 1);
     SetTSCNumberKey(file, "Profile", "elapsed", static_cast<float>(board.elapsedSeconds));
+    if (!board.picture.empty()) {
+        SetTSCStringKey(file, "Profile", "picture", board.picture);
+        SetTSCStringKey(file, "Profile", "pictureHash", board.pictureHash);
+        SetTSCNumberKey(file, "Profile", "grid", static_cast<float>(board.columns), 0);
+        SetTSCNumberKey(file, "Profile", "grid", static_cast<float>(board.rows), 1);
+    }
     _saveShapes(file, board.lines);
     _savePuzzels(file, board.pieces);
     _saveGroups(file, board.groups);

@@ -34,6 +34,13 @@ struct TSavedBoard {
     // grid's piece size.
     std::string name;
     std::string gfxUrl;
+    // A picture of the player's own instead of one of the game's sets: its plain file name in their
+    // picture folder, the hash of its contents, and the grid it was cut in (columns, rows). Empty and
+    // 0 for the game's sets, and then not written.
+    std::string picture;
+    std::string pictureHash;
+    int columns = 0;
+    int rows = 0;
     int level = 0;
     int pieceWidth = 0;
     int pieceHeight = 0;

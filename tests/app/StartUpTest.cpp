@@ -310,7 +310,7 @@ TEST(StartUp, TheEntryPointRunsOnceAndAFreshRunStartsFromScratch) {
     TempHome home;
     Script leave;
     leave.when(onScreen("menu")).key(Key::Escape).when(onScreen("more games")).key(Key::Escape);
-    const RunResult first = GameRun(leave).capture(1, "first-loading").play(tessaroMain);
+    const RunResult first = GameRun(leave).capture(1, "first-loading").play([] { return tessaroMain(); });
     EXPECT_EQ(first.status, 0);
     const std::weak_ptr<TGame> firstMenu = game;
 

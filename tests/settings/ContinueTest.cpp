@@ -4,6 +4,7 @@
 #include "SettingsFixture.h"
 
 #include "app/ContinueGame.h"
+#include "app/PlayerPictures.h"
 #include "app/TGame.h"
 #include "cutting/TKreatorKlockow.h"
 #include "platform/Files.h"
@@ -65,6 +66,9 @@ class ContinueTest : public SettingsTest {
     std::string playPartWayAndSave(int set) {
         platform::seedRnd(100 + static_cast<uint64_t>(set));
         cut(set);
+        return playPartWayAndSave();
+    }
+    std::string playPartWayAndSave() {
         looseAndApart();
         const auto order = joiningOrder(model().allPieces);
         order[0]->x = 300;
@@ -164,6 +168,48 @@ TEST_F(ContinueTest, EverySetSavedContinuedAndSavedAgainIsTheSameGameAndPlaysToT
         board()._infoKoncowe();
         EXPECT_EQ(platform::fileType(savePath()), platform::fileNone);
     }
+}
+
+TEST_F(ContinueTest, APictureOfThePlayersOwnIsContinuedByItsNameAndKnownAgainByItsContents) {
+    ASSERT_TRUE(pictureFolder);
+    TempFolder outside;
+    auto pixmap = platform::Pixmap::create(1000, 700, 0xFF336699u);
+    for (int y = 0; y < 700; ++y)
+        for (int x = 0; x < 1000; ++x) pixmap->write(x, y, platform::argb(255, x % 256, y % 256, (x + y) % 256));
+    ASSERT_TRUE(platform::saveJpeg(*pixmap, outside.path() + "/harbour.jpg"));
+    const std::string name = pictureFolder->add(outside.path() + "/harbour.jpg");
+    ASSERT_EQ(name, "harbour.jpg");
+    std::string why;
+    const auto fitted = fittedOwnPicture(name, why);
+    ASSERT_TRUE(fitted) << why;
+    TPuzzleChoice choice;
+    ASSERT_TRUE(ownPuzzle(name, fitted, gridFor(fitted->width(), fitted->height(), 48), 10, choice, why)) << why;
+    platform::seedRnd(7);
+    board().startNewGame(choice, cutOf(choice));
+    const std::string first = playPartWayAndSave();
+    ASSERT_NE(first.find("\tpicture=\"harbour.jpg\"\n"), std::string::npos);
+    const std::string before = boardText(model());
+
+    board().startNewGame(choiceOf(pictureSets[0]), cutOf(choiceOf(pictureSets[0])));
+    ASSERT_TRUE(continueSaved());
+    EXPECT_TRUE(model().choice.isOwnPicture());
+    EXPECT_EQ(boardText(model()), before);
+    ASSERT_TRUE(board().saveGame());
+    EXPECT_EQ(platform::loadText(savePath()).value_or(""), first) << "saved again, the file differs";
+
+    // The picture changed, or gone: the saved game stays, and says why.
+    auto changed = platform::Pixmap::create(1000, 700, 0xFF102030u);
+    ASSERT_TRUE(platform::saveJpeg(*changed, pictureFolder->pathOf(name)));
+    game->continueGame();
+    EXPECT_EQ(game->notice.text, "The saved game cannot be continued: its picture harbour.jpg has changed since the game was saved.");
+    ASSERT_TRUE(platform::removeFile(pictureFolder->pathOf(name)));
+    game->continueGame();
+    EXPECT_EQ(game->notice.text, "The saved game cannot be continued: its picture harbour.jpg is no longer in Your pictures.");
+    EXPECT_EQ(platform::loadText(savePath()).value_or(""), first);
+    // A saved game naming a path, not a plain name in the folder, is refused before anything is read.
+    ASSERT_TRUE(platform::saveText(savePath(), std::string(first).replace(first.find("\"harbour.jpg\""), 13, "\"../../x.jpg\"")));
+    game->continueGame();
+    EXPECT_EQ(game->notice.text, "The saved game cannot be continued: its picture's name \"../../x.jpg\" is not a plain file name.");
 }
 
 TEST_F(ContinueTest, ADamagedSavedGameIsNotUsedIsSaidInOneSentenceAndStaysAsItIs) {

@@ -239,13 +239,18 @@ GameRun& GameRun::workTime(int ms) {
     return *this;
 }
 
+GameRun& GameRun::pictures(std::vector<std::string> paths) {
+    pictures_ = std::move(paths);
+    return *this;
+}
+
 GameRun& GameRun::seed(std::optional<uint64_t> seed) {
     seed_ = seed;
     return *this;
 }
 
 RunResult GameRun::play() {
-    RunResult result = play(runGame);
+    RunResult result = play([this] { return runGame(pictures_); });
     // As the program's entry point leaves it.
     platform::showSystemCursor(true);
     platform::closeGraphics();

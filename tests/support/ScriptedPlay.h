@@ -119,6 +119,8 @@ class GameRun {
     // The seed the game's start-up takes: a fixed one unless told otherwise, so that a run deals the
     // same puzzle every time; nullopt for the system's entropy, as a launch of the game has it.
     GameRun& seed(std::optional<uint64_t> seed);
+    // The pictures the game is started with, as on its command line.
+    GameRun& pictures(std::vector<std::string> paths);
 
     // The whole game from scratch, until it ends (or the script finishes it). A run that fails, or
     // presents no frame, adds a test failure naming why, with the game's state.
@@ -133,6 +135,7 @@ class GameRun {
     std::map<long, std::string> captureAt_;
     int workMs_ = 0;
     std::optional<uint64_t> seed_ = 0;
+    std::vector<std::string> pictures_;
 };
 
 // Writes the canvas as drawn so far to <build>/test-frames/<name>.png and returns it.
