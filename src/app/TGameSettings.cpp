@@ -66,10 +66,12 @@ void readWindowSize(TGameSettings& settings, const TSCFilePtr& file) {
     if (const auto pieces = optionalNumber(file, ownPiecesKey); pieces && std::isfinite(*pieces) && *pieces >= 1 &&
                                                                  *pieces <= 100000) {
         settings.ownPieces = static_cast<int>(*pieces);
+        settings.ownChoiceKept = true;
     }
     if (const auto style = optionalNumber(file, ownCutKey);
         style && ((*style >= 0 && *style <= 4 && *style == std::floor(*style)) || *style == 10)) {
         settings.ownStyle = static_cast<int>(*style);
+        settings.ownChoiceKept = true;
     }
 }
 
@@ -160,8 +162,10 @@ bool TGameSettings::save() {
         SetTSCNumberKey(file, "options", widthKey, static_cast<float>(windowWidth), 0);
         SetTSCNumberKey(file, "options", heightKey, static_cast<float>(windowHeight), 0);
         SetTSCNumberKey(file, "options", maximisedKey, static_cast<float>(windowMaximised), 0);
-        SetTSCNumberKey(file, "options", ownPiecesKey, static_cast<float>(ownPieces), 0);
-        SetTSCNumberKey(file, "options", ownCutKey, static_cast<float>(ownStyle), 0);
+        if (ownChoiceKept) {
+            SetTSCNumberKey(file, "options", ownPiecesKey, static_cast<float>(ownPieces), 0);
+            SetTSCNumberKey(file, "options", ownCutKey, static_cast<float>(ownStyle), 0);
+        }
         SaveTSCFile(file, path);
         fileUsable = true;
         return true;
@@ -184,7 +188,8 @@ bool TGameSettings::noteWindowSize() {
 }
 
 void TGameSettings::keepOwnChoice(int pieces, int style) {
-    if (pieces == ownPieces && style == ownStyle) return;
+    if (ownChoiceKept && pieces == ownPieces && style == ownStyle) return;
+    ownChoiceKept = true;
     ownPieces = pieces;
     ownStyle = style;
     if (fileUsable) save();

@@ -34,6 +34,9 @@ class TGameSettings {
     // The last piece count and cut style chosen for a picture of the player's own (10: random).
     int ownPieces = 48;
     int ownStyle = 10;
+    // A choice was made or read: only then are its keys stored (a player who never used a picture of
+    // their own keeps the file as it was).
+    bool ownChoiceKept = false;
     // The stored file was read, or written anew: the game may write it again. A damaged file is the
     // player's to mend, and is never written over unasked.
     bool fileUsable = false;

@@ -140,6 +140,10 @@ TEST(OwnPictures, APictureOnTheCommandLineIsCutAsChosenAndPutTogetherToTheEnd) {
     ASSERT_TRUE(run.play().passed());
     EXPECT_TRUE(own);
     EXPECT_EQ(pieces, 24u);
+    // The choice is remembered for the next set-up.
+    const std::string options =
+        platform::loadText(home.path() + "/Library/Preferences/.tessaroPuzzleGame/data/options.tsc").value_or("");
+    EXPECT_NE(options.find("ownPieces=24"), std::string::npos) << options;
 }
 
 } // namespace
