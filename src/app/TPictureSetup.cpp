@@ -103,8 +103,10 @@ std::optional<TPuzzleChoice> TPictureSetup::run(const std::string& pictureName, 
                         fadeTarget = 1.0f;
                         fadeAction = -1;
                     } else if (code == startButton) {
-                        fadeTarget = 1.0f;
+                        // Straight to the cut: the loading screen and the board's fade-in are the
+                        // way there, and the board is up within a few frames of the click.
                         fadeAction = 1;
+                        quit = 1;
                     } else {
                         _choose(code);
                     }

@@ -271,6 +271,17 @@ void TPuzzelGame::snapped() {
 }
 
 void TPuzzelGame::flightSpark(const TPuzel& piece) {
+    // The trail is as dense over the picture whatever its piece count: a piece smaller than those of
+    // the game's finest set (64 x 60) leaves a spark on a share of the frames in proportion to its
+    // size. Without it, three hundred small pieces turn the picture white, and cost the frame.
+    constexpr float finestPieceArea = 64.0f * 60.0f;
+    const auto& choice = model.choice;
+    if (choice.columns > 0 && choice.rows > 0) {
+        const float area = static_cast<float>(choice.pictureWidth()) / static_cast<float>(choice.columns) *
+                           static_cast<float>(choice.pictureHeight()) / static_cast<float>(choice.rows);
+        // The game's own sets draw nothing more here: their trails come out as they always did.
+        if (area < finestPieceArea && platform::Rnd(0.0f, finestPieceArea) >= area) return;
+    }
     emitSpark(piece.curveX, piece.curveY, piece.width(), piece.height(), 50, 100);
 }
 

@@ -9,6 +9,7 @@
 #include "audio/TOptions.h"
 #include "core/FrameLoop.h"
 #include "platform/Graphics.h"
+#include "platform/Pixmap.h"
 #include "play/TSpark.h"
 
 #include <gtest/gtest.h>
@@ -255,6 +256,30 @@ TEST_F(AidsPlayTest, TheGhostStaysOnIntoTheNextPuzzle) {
     again.afterFrames(25).then([] { captureFrame("ghost-next-puzzle"); }).key(Key::Escape);
     ASSERT_TRUE(playBoard(again).passed());
     EXPECT_EQ(board().ghostShown, 1);
+}
+
+// Sort up's trail over the whole picture is as dense at any piece count: the game's own sets leave a
+// spark per flying piece a frame, as always; smaller pieces leave them in proportion to their size, so
+// that three hundred of them do not turn the picture white.
+TEST_F(AidsPlayTest, SortUpsTrailIsAsDenseOverThePictureAtAnyPieceCount) {
+    const struct {
+        int columns, rows;
+        double low, high; // sparks a piece a frame
+    } cases[] = {{4, 3, 1, 1}, {10, 8, 1, 1}, {20, 15, 0.22, 0.32}, {40, 30, 0.05, 0.09}};
+    for (const auto& c : cases) {
+        auto& choice = model().choice;
+        choice.picture = platform::Pixmap::create(640, 480, 0xFF808080u);
+        choice.columns = c.columns;
+        choice.rows = c.rows;
+        SparkList.clear();
+        TPuzel piece;
+        constexpr int calls = 2000;
+        for (int i = 0; i < calls; ++i) board().flightSpark(piece);
+        const double perCall = static_cast<double>(SparkList.size()) / calls;
+        EXPECT_GE(perCall, c.low) << c.columns << " x " << c.rows;
+        EXPECT_LE(perCall, c.high) << c.columns << " x " << c.rows;
+    }
+    SparkList.clear();
 }
 
 } // namespace

@@ -34,11 +34,7 @@ set -u
 game=$1
 source "$2"
 saved="$HOME/Library/Preferences/.tessaroPuzzleGame/profiles/savegame.tsc"
-openbox >"$HOME/openbox.log" 2>&1 &
-for _ in $(seq 1 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-    sleep 0.1
-done
+start_window_manager || { echo "FAIL: the window manager did not start"; exit 1; }
 fail() {
     echo "FAIL: $*"
     cat "$HOME/game.log"

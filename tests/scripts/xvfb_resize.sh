@@ -45,13 +45,7 @@ fail() {
     kill "$wm" 2>/dev/null
     exit 1
 }
-openbox >"$HOME/openbox.log" 2>&1 &
-wm=$!
-for _ in $(seq 1 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-    sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" || fail "the window manager did not start"
+start_window_manager || fail "the window manager did not start"
 
 # The window's inside (without the frame the window manager draws), as "width height x y" on the screen.
 inside() {

@@ -39,17 +39,7 @@ program=$1
 shots=$2
 source "$3"
 log="$HOME/program.log"
-openbox >"$HOME/openbox.log" 2>&1 &
-wm=$!
-for _ in $(seq 1 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-    sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" || {
-    echo "FAIL: the window manager did not start"
-    cat "$HOME/openbox.log"
-    exit 1
-}
+start_window_manager || { echo "FAIL: the window manager did not start"; exit 1; }
 "$program" --gtest_filter='SettingsTest.InARealWindow*' >"$log" 2>&1 &
 pid=$!
 

@@ -10,3 +10,22 @@ game_window() {
         sleep 0.2
     done
 }
+
+# Starts openbox on the display and sets `wm` to its process; waits until it manages the screen. A
+# window manager that could not reach a display just made (seen once under heavy load) is started
+# again, up to three times. Returns 1 (the log of the last try on stdout) when it never came up.
+start_window_manager() {
+    for _ in 1 2 3; do
+        openbox >"$HOME/openbox.log" 2>&1 &
+        wm=$!
+        for _ in $(seq 1 100); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+            kill -0 "$wm" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill "$wm" 2>/dev/null
+        sleep 1
+    done
+    cat "$HOME/openbox.log"
+    return 1
+}
