@@ -7,7 +7,7 @@
 // Prints a table, one line a count.
 //
 //   SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy bench_own_picture [--frames N]
-//       [--shots FOLDER]   (saves the last scattered frame and a sort-up frame of each board as PNG)
+//       [--shots FOLDER]   (saves a scattered, a carried and a sort-up frame of each board as PNG)
 //
 // The picture is made here (4000 x 3000, a JPEG with detail in it) and fitted as the game fits one.
 #include "app/Globals.h"
@@ -218,7 +218,8 @@ int main(int argc, char** argv) {
         board.setPuzzel(board._wGrupie(*board.allPieces.front()));
         board.dragMode = 1;
         platform::headless::queueMouseDown();
-        for (int i = 0; i < frames; ++i) carried.push_back(boardFrame(i));
+        const std::string carriedShot = std::string(name).append("-carried");
+        for (int i = 0; i < frames; ++i) carried.push_back(boardFrame(i, i == frames - 1 ? carriedShot : ""));
         platform::headless::queueMouseUp();
         boardFrame(0);
 

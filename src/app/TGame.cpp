@@ -20,6 +20,7 @@
 #include "platform/Draw.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
+#include "platform/System.h"
 #include "play/TPuzzelGame.h"
 #include "play/TSpark.h"
 #include "storage/TProfile.h"
@@ -295,6 +296,8 @@ void TGame::checkContinue() {
     TContinuable saved;
     std::string why;
     canContinue = profile && profile->exists() && readContinuable(saved, why);
+    // Reading a saved game of many pieces parses a large file; the menu keeps none of it.
+    platform::returnFreedMemory();
     if (canContinue && refusedSavedGame != 0 && savedGameFingerprint() == refusedSavedGame) canContinue = false;
     // Shown with the other buttons: not before they have arrived.
     const bool arrived = slideX[4] >= restX();

@@ -7,6 +7,7 @@
 #include "core/TDeltaTime.h"
 #include "platform/Draw.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -47,21 +48,68 @@ int TPuzel::_nieSasiad(const std::shared_ptr<TPuzel>& other) const {
     return 1;
 }
 
+namespace {
+
+// The strength of each of the shadow's seven layers at full shadow, from the smallest to the largest
+// (each a pixel larger than the one before): by integer division the first layer gets cos 90 degrees,
+// that is none at all, and the others cos 0.
+float layerStrength(int layer) {
+    const double angle = 90.0 * ((8 - layer) / 7) * std::numbers::pi / 180.0;
+    return static_cast<float>(std::cos(angle)) * 0.07f;
+}
+
+} // namespace
+
+void TPuzel::_composeShadow(float scale) {
+    // Seven black copies of the piece's outline, each a pixel larger than the last and all from the
+    // same corner, laid over one another: what is under them keeps the product of (1 - each layer's
+    // opacity). One black image whose opacity is 1 minus that product darkens it the same, and is
+    // drawn with one plain blend instead of seven scaled and tinted ones.
+    const auto& source = *image->pixmap();
+    const int w = width(), h = height(), left = image->frameLeft(0), top = image->frameTop(0);
+    int layerWidth[8], layerHeight[8];
+    float strength[8];
+    int outWidth = 1, outHeight = 1;
+    for (int i = 1; i <= 7; ++i) {
+        layerWidth[i] = static_cast<int>(scale * static_cast<float>(w + i - 4));
+        layerHeight[i] = static_cast<int>(scale * static_cast<float>(h + i - 4));
+        strength[i] = layerStrength(i) * shadowAlpha;
+        outWidth = std::max(outWidth, layerWidth[i]);
+        outHeight = std::max(outHeight, layerHeight[i]);
+    }
+    auto out = platform::Pixmap::create(outWidth, outHeight);
+    for (int y = 0; y < outHeight; ++y) {
+        for (int x = 0; x < outWidth; ++x) {
+            float kept = 1.0f;
+            for (int i = 1; i <= 7; ++i) {
+                if (strength[i] <= 0 || x >= layerWidth[i] || y >= layerHeight[i]) continue;
+                const int sx = x * w / layerWidth[i], sy = y * h / layerHeight[i];
+                const float outline = static_cast<float>(source.read(left + sx, top + sy) >> 24) / 255.0f;
+                kept *= 1.0f - strength[i] * outline;
+            }
+            const auto opacity = static_cast<uint32_t>(std::lround((1.0f - kept) * 255.0f));
+            if (opacity > 0) out->write(x, y, opacity << 24);
+        }
+    }
+    shadowImage_ = platform::Image::fromPixmap(std::move(out));
+    shadowImageAlpha_ = shadowAlpha;
+    shadowImageScale_ = scale;
+}
+
 void TPuzel::drawShadow(float scale, float dx, float dy) {
     const int w = width(), h = height();
     if (w <= 0 || h <= 0) return;
-    platform::setColour(0, 0, 0);
-    const float sx = static_cast<float>(static_cast<int>(x + 1 + dx));
-    const float sy = static_cast<float>(static_cast<int>(y + 6 + dy));
-    for (int i = 1; i <= 7; ++i) {
-        const int g = i - 4;
-        // Integer division: the first layer gets cos 90 degrees, that is no alpha at all.
-        const double angle = 90.0 * ((8 - i) / 7) * std::numbers::pi / 180.0;
-        platform::setAlpha(static_cast<float>(std::cos(angle)) * shadowAlpha * 0.07f);
-        platform::setScale(scale * static_cast<float>(w + g) / static_cast<float>(w),
-                           scale * static_cast<float>(h + g) / static_cast<float>(h));
-        platform::drawImage(image, sx, sy);
+    // A piece at rest casts no shadow, and lets go of the image of one.
+    if (shadowAlpha <= 0) {
+        shadowImage_ = nullptr;
+        return;
     }
+    if (!shadowImage_ || shadowImageAlpha_ != shadowAlpha || shadowImageScale_ != scale) _composeShadow(scale);
+    platform::setColour(255, 255, 255);
+    platform::setAlpha(1.0f);
+    platform::setScale(1, 1);
+    platform::drawImage(shadowImage_, static_cast<float>(static_cast<int>(x + 1 + dx)),
+                        static_cast<float>(static_cast<int>(y + 6 + dy)));
 }
 
 void TPuzel::_drawAt(float scale, float px, float py) {

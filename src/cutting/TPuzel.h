@@ -56,6 +56,13 @@ class TPuzel {
 
   private:
     void _drawAt(float scale, float px, float py);
+    // Makes shadowImage_ for the shadow's strength now and the scale.
+    void _composeShadow(float scale);
+
+    // The shadow's layers as one image, kept while its strength and scale stay the same.
+    platform::ImagePtr shadowImage_;
+    float shadowImageAlpha_ = -1;
+    float shadowImageScale_ = -1;
 };
 
 using TPuzelPtr = std::shared_ptr<TPuzel>;

@@ -2,6 +2,9 @@
 #include "platform/System.h"
 #include "platform/internal/Backend.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <SDL.h>
 #include <chrono>
 #include <cstdio>
@@ -101,6 +104,12 @@ void sleepMs(int ms) {
         return;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void returnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 } // namespace platform

@@ -23,4 +23,8 @@ int msBetween(int from, int to); // to - from
 int msAfter(int time, int ms);   // time + ms
 void sleepMs(int ms);
 
+// Hands memory the game has freed back to the system, where the allocator would keep it for later:
+// after a puzzle, whose pieces and pictures are many and large, the menu needs little.
+void returnFreedMemory();
+
 } // namespace platform

@@ -172,6 +172,7 @@ void TPuzzelGame::releasePuzzle() {
     picture = nullptr;
     endWindow.picture = nullptr;
     notice.hide();
+    platform::returnFreedMemory();
 }
 
 void TPuzzelGame::update() {

@@ -11,6 +11,9 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -172,6 +175,85 @@ TEST_F(PieceDrawingTest, ShadowHintAndHoverColours) {
     platform::getColour(r, g, b);
     EXPECT_EQ(r + g + b, 3 * 255);
     EXPECT_EQ(platform::getScaleX(), 1.0f);
+}
+
+// The seven layers as they were drawn one by one: each a pixel larger than the last, black, at 0.07 of
+// the shadow's strength (the first at none at all).
+void drawLayeredShadow(const TPuzel& p, float scale) {
+    const int w = p.width(), h = p.height();
+    platform::setColour(0, 0, 0);
+    for (int i = 1; i <= 7; ++i) {
+        const int g = i - 4;
+        const double angle = 90.0 * ((8 - i) / 7) * std::numbers::pi / 180.0;
+        platform::setAlpha(static_cast<float>(std::cos(angle)) * p.shadowAlpha * 0.07f);
+        platform::setScale(scale * static_cast<float>(w + g) / static_cast<float>(w),
+                           scale * static_cast<float>(h + g) / static_cast<float>(h));
+        platform::drawImage(p.image, static_cast<float>(static_cast<int>(p.x + 1)),
+                            static_cast<float>(static_cast<int>(p.y + 6)));
+    }
+    platform::setColour(255, 255, 255);
+    platform::setAlpha(1);
+    platform::setScale(1, 1);
+}
+
+// The shadow is drawn as one image made of its layers: it darkens the table as the layers drawn one
+// by one did, to a level or two, for a piece with a knob at full and half strength and when scaled.
+TEST_F(PieceDrawingTest, TheShadowAsOneImageDarkensAsItsSevenLayersDid) {
+    // A 40 x 30 piece with a round knob on its right, over a table of two colours.
+    auto outline = platform::Pixmap::create(52, 30, 0);
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 52; ++x) {
+            const bool knob = std::hypot(x - 44.0, y - 15.0) < 7.5;
+            if (x < 40 || knob) outline->write(x, y, 0xFFC08040u);
+        }
+    }
+    const struct {
+        float strength, scale;
+    } cases[] = {{1.0f, 1.0f}, {0.5f, 1.0f}, {0.06f, 1.0f}, {1.0f, 0.8f}};
+    for (const auto& c : cases) {
+        auto p = std::make_shared<TPuzel>();
+        p->image = platform::Image::fromPixmap(outline);
+        p->x = 100.4f;
+        p->y = 80.7f;
+        p->shadowAlpha = c.strength;
+        const auto table = [] {
+            platform::setClearColour(90, 160, 150);
+            platform::cls();
+            platform::setColour(240, 230, 200);
+            platform::drawRect(130, 0, 200, 300);
+            platform::setColour(255, 255, 255);
+        };
+        table();
+        const auto bare = platform::grabPixmap(60, 60, 140, 100);
+        table();
+        drawLayeredShadow(*p, c.scale);
+        const auto layered = platform::grabPixmap(60, 60, 140, 100);
+        table();
+        p->drawShadow(c.scale, 0, 0);
+        const auto single = platform::grabPixmap(60, 60, 140, 100);
+        // Each layer drawn by itself rounds on its own, and samples the outline a little differently
+        // where it is enlarged: alike on average to a fraction of a level, and only along the outline
+        // by more than a few.
+        long total = 0;
+        int darkened = 0, apart = 0;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 140; ++x) {
+                const uint32_t a = layered->read(x, y), b = single->read(x, y);
+                int most = 0;
+                for (int shift = 0; shift < 24; shift += 8) {
+                    const int d = std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
+                    total += d;
+                    most = std::max(most, d);
+                }
+                if (most > 8) ++apart;
+                if (b != bare->read(x, y)) ++darkened;
+            }
+        }
+        const std::string what = "strength " + std::to_string(c.strength) + ", scale " + std::to_string(c.scale);
+        EXPECT_GT(darkened, 900) << what;
+        EXPECT_LT(static_cast<double>(total) / (140 * 100 * 3), 0.5) << what;
+        EXPECT_LT(apart, darkened / 10) << what; // one pixel along the outline
+    }
 }
 
 } // namespace
