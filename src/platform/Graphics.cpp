@@ -22,6 +22,7 @@ GraphicsState& graphics() {
 
 namespace {
 
+
 double nowMs() {
     using namespace std::chrono;
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
@@ -105,6 +106,17 @@ void recreateCanvas() {
 using internal::graphics;
 
 namespace {
+
+// The game reads keys, never typed text, so X's table of composed characters is of no use to it; its
+// input method reads the locale's whole table (thousands of lines) while the display is opened, a
+// third of the time before the first frame, or at the first key pressed. A table the player names in
+// XCOMPOSEFILE is read as ever, and programs the game starts get the player's environment back
+// (openUrl).
+void skipComposeTable() {
+    if (std::getenv("XCOMPOSEFILE")) return;
+    setenv("XCOMPOSEFILE", "/dev/null", 1);
+    internal::graphics().composeTableSkipped = true;
+}
 
 // A hang-up (the desktop session ending, the terminal closed) ends the game as SIGTERM does, which SDL
 // turns into the window being closed: the game in progress is saved on the way out. raise() may be
@@ -215,7 +227,10 @@ bool openGraphics(int width, int height, bool fullScreen, std::string* why) {
         showSystemCursor(false);
         return true;
     }
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) endOnHangUp();
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        endOnHangUp();
+        skipComposeTable();
+    }
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         return fail(std::string("There is no display to show the game's window on: ") + SDL_GetError());
     }

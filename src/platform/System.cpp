@@ -35,7 +35,12 @@ bool openUrl(const std::string& url) {
         headless.urls.push_back({millisecs(), "", url});
         return true;
     }
-    return SDL_OpenURL(url.c_str()) == 0;
+    // The browser reads the player's compose table, which the game itself skips.
+    const bool skipped = internal::graphics().composeTableSkipped;
+    if (skipped) unsetenv("XCOMPOSEFILE");
+    const bool opened = SDL_OpenURL(url.c_str()) == 0;
+    if (skipped) setenv("XCOMPOSEFILE", "/dev/null", 1);
+    return opened;
 }
 
 void setMessageSink(std::function<void(const std::string&, const std::string&)> sink) {

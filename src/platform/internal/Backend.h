@@ -30,6 +30,9 @@ struct GraphicsState {
     int height = 600;
     bool fullScreen = false;
     bool cursorVisible = true;
+    // The game set XCOMPOSEFILE so that its own input method skips X's compose table (see Graphics.cpp);
+    // programs it starts are given the player's environment back.
+    bool composeTableSkipped = false;
     std::string title;
     uint64_t generation = 1; // bumped when textures must be made again
     // The window's size when neither full screen nor maximised (what leaving either gives back), and
