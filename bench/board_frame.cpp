@@ -7,6 +7,8 @@
 //   SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy bench_board_frame [--frames N]
 //
 // The pictures come from the data tree (TESSARO_DATA, or the one the build generates).
+#include "OneGroup.h"
+
 #include "app/Globals.h"
 #include "app/StartUp.h"
 #include "core/FrameLoop.h"
@@ -118,17 +120,7 @@ int main(int argc, char** argv) {
 
     // Every piece in one group at the centre, play going on.
     const auto first = board.allPieces.front();
-    for (const auto& p : board.allPieces) {
-        p->x = p->homeX + 80;
-        p->y = p->homeY + 60;
-    }
-    for (size_t i = 1; i < board.allPieces.size(); ++i) {
-        board.held = board.allPieces[i];
-        board._upuscPuzel();
-    }
-    board.state = TBoardState::playing; // play goes on: the end does not begin
-    screen.endWindow.reset();
-    SparkList.clear();
+    joinIntoOneGroup(board, screen.endWindow);
     report("one group, resting", measure(frames));
     report("one group, every piece moving", measure(frames, true));
     const auto group = board._wGrupie(*first);

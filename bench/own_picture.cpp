@@ -10,6 +10,8 @@
 //       [--shots FOLDER]   (saves a scattered, a carried and a sort-up frame of each board as PNG)
 //
 // The picture is made here (4000 x 3000, a JPEG with detail in it) and fitted as the game fits one.
+#include "OneGroup.h"
+
 #include "app/Globals.h"
 #include "app/PlayerPictures.h"
 #include "app/StartUp.h"
@@ -204,17 +206,7 @@ int main(int argc, char** argv) {
 
         // Every piece in one group, carried with the button held.
         auto& board = puzzelGame->model;
-        for (const auto& p : board.allPieces) {
-            p->x = p->homeX + 80;
-            p->y = p->homeY + 60;
-        }
-        for (size_t i = 1; i < board.allPieces.size(); ++i) {
-            board.held = board.allPieces[i];
-            board._upuscPuzel();
-        }
-        board.state = TBoardState::playing; // play goes on: the end does not begin
-        puzzelGame->endWindow.reset();
-        SparkList.clear();
+        joinIntoOneGroup(board, puzzelGame->endWindow);
         board.setPuzzel(board._wGrupie(*board.allPieces.front()));
         board.dragMode = 1;
         platform::headless::queueMouseDown();
