@@ -7,45 +7,20 @@
 //   SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy bench_board_frame [--frames N]
 //
 // The pictures come from the data tree (TESSARO_DATA, or the one the build generates).
-#include "OneGroup.h"
+#include "BenchSupport.h"
 
-#include "app/Globals.h"
-#include "app/StartUp.h"
-#include "core/FrameLoop.h"
-#include "core/Screen.h"
-#include "core/TDeltaTime.h"
-#include "core/TMouse.h"
-#include "core/Trace.h"
 #include "cutting/CutPuzzle.h"
 #include "cutting/TKreatorKlockow.h"
 #include "cutting/TRozcinacz.h"
-#include "platform/Audio.h"
 #include "platform/Files.h"
-#include "platform/Graphics.h"
-#include "platform/Headless.h"
 #include "platform/Random.h"
-#include "play/TPuzzelGame.h"
-#include "play/TSpark.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <vector>
 
 namespace {
-
-double cpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // The median processor time of `frames` board frames, each as the board's loop runs it. With
 // `everythingMoves`, every piece moves by a pixel each frame, so that no part of a frame can be kept
@@ -56,19 +31,9 @@ double measure(int frames, bool everythingMoves = false) {
         if (everythingMoves) {
             for (const auto& p : puzzelGame->model.allPieces) p->x += (i % 2) ? 1.0f : -1.0f;
         }
-        // The pointer wanders so that hover tests and highlights change from frame to frame.
-        platform::headless::queueMouseMove(200 + (i * 7) % 400, 150 + (i * 5) % 300);
-        const double start = cpuMs();
-        beginFrame();
-        mouse->fetchState();
-        puzzelGame->update();
-        puzzelGame->toolbar->State();
-        puzzelGame->endWindow.infoMenu->State();
-        puzzelGame->draw();
-        endFrame();
-        samples.push_back(cpuMs() - start);
+        samples.push_back(bench::boardFrame(i));
     }
-    return median(samples);
+    return bench::median(samples);
 }
 
 void report(const char* what, double ms) {
@@ -89,16 +54,7 @@ int main(int argc, char** argv) {
                              "TESSARO_DATA.\n", root.c_str());
         return 2;
     }
-    // No waiting for the display: every frame is measured, not the pacing.
-    platform::headless::useVirtualClock(true);
-    if (!platform::openGraphics(800, 600, false)) return 1;
-    platform::openAudio();
-    createGlobals();
-    screenX = 800;
-    screenY = 600;
-    deltatime->SetFPS(60);
-    setTraceEnabled(false);
-    loadAll();
+    if (!bench::startGameForFrames()) return 1;
 
     TPuzzleChoice choice;
     choice.path = "gfx/puzzle/obr2.jpg";
@@ -120,7 +76,7 @@ int main(int argc, char** argv) {
 
     // Every piece in one group at the centre, play going on.
     const auto first = board.allPieces.front();
-    joinIntoOneGroup(board, screen.endWindow);
+    bench::joinIntoOneGroup(board, screen.endWindow);
     report("one group, resting", measure(frames));
     report("one group, every piece moving", measure(frames, true));
     const auto group = board._wGrupie(*first);

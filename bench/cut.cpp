@@ -7,6 +7,8 @@
 //   bench_cut [--runs N] [--sheet out.png]
 //
 // The pictures come from the data tree (TESSARO_DATA, or the one the build generates).
+#include "BenchSupport.h"
+
 #include "core/TDeltaTime.h"
 #include "core/TZegar.h"
 #include "cutting/TKreatorKlockow.h"
@@ -41,17 +43,9 @@ const PictureSet sets[] = {
     {"gfx/puzzle/obr2.jpg", 10, 8, 4},
 };
 
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
+using bench::Clock;
+using bench::median;
+using bench::msSince;
 
 // The least any cut must do: look at every picture and line pixel once and write every picture pixel.
 uint64_t floorLoop(const platform::Pixmap& picture, const platform::Pixmap& lines,

@@ -10,32 +10,20 @@
 //       [--shots FOLDER]   (saves a scattered, a carried and a sort-up frame of each board as PNG)
 //
 // The picture is made here (4000 x 3000, a JPEG with detail in it) and fitted as the game fits one.
-#include "OneGroup.h"
+#include "BenchSupport.h"
 
-#include "app/Globals.h"
 #include "app/PlayerPictures.h"
-#include "app/StartUp.h"
 #include "app/TGame.h"
 #include "app/TLoadingScreen.h"
-#include "core/FrameLoop.h"
-#include "core/Screen.h"
-#include "core/TDeltaTime.h"
-#include "core/TMouse.h"
-#include "core/Trace.h"
 #include "cutting/CutPuzzle.h"
 #include "cutting/PictureGrid.h"
 #include "cutting/TKreatorKlockow.h"
 #include "cutting/TRozcinacz.h"
-#include "platform/Audio.h"
-#include "platform/Files.h"
-#include "platform/Graphics.h"
 #include "platform/Draw.h"
-#include "platform/Headless.h"
+#include "platform/Files.h"
 #include "platform/Pixmap.h"
 #include "platform/PlayerPicture.h"
 #include "platform/Random.h"
-#include "play/TPuzzelGame.h"
-#include "play/TSpark.h"
 
 #include <algorithm>
 #include <chrono>
@@ -52,22 +40,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double cpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
+using bench::Clock;
+using bench::median;
+using bench::msSince;
 
 double residentMiB() {
     std::ifstream status("/proc/self/status");
@@ -93,19 +68,9 @@ void saveShot(const std::string& name) {
 
 // One board frame as the board's loop runs it, its processor time; `shot` names the frame to save.
 double boardFrame(int i, const std::string& shot = "") {
-    platform::headless::queueMouseMove(200 + (i * 7) % 400, 150 + (i * 5) % 300);
-    const double start = cpuMs();
-    beginFrame();
-    mouse->fetchState();
-    puzzelGame->update();
-    puzzelGame->toolbar->State();
-    puzzelGame->endWindow.infoMenu->State();
-    puzzelGame->draw();
-    const double drawn = cpuMs();
-    if (!shot.empty()) saveShot(shot);
-    const double saved = cpuMs();
-    endFrame();
-    return cpuMs() - start - (saved - drawn);
+    return bench::boardFrame(i, [&] {
+        if (!shot.empty()) saveShot(shot);
+    });
 }
 
 // A picture with detail everywhere (so the pieces are not flat colour), as a large JPEG.
@@ -140,15 +105,7 @@ int main(int argc, char** argv) {
     const std::string picturePath = (folder / "bench.jpg").string();
     writePicture(picturePath);
 
-    platform::headless::useVirtualClock(true); // every frame measured, not the pacing
-    if (!platform::openGraphics(800, 600, false)) return 1;
-    platform::openAudio();
-    createGlobals();
-    screenX = 800;
-    screenY = 600;
-    deltatime->SetFPS(60);
-    setTraceEnabled(false);
-    loadAll();
+    if (!bench::startGameForFrames()) return 1;
     puzzelGame->ensureSetUp();
     game->background = platform::Image::load("gfx/menu-screen.jpg");
 
@@ -206,7 +163,7 @@ int main(int argc, char** argv) {
 
         // Every piece in one group, carried with the button held.
         auto& board = puzzelGame->model;
-        joinIntoOneGroup(board, puzzelGame->endWindow);
+        bench::joinIntoOneGroup(board, puzzelGame->endWindow);
         board.setPuzzel(board._wGrupie(*board.allPieces.front()));
         board.dragMode = 1;
         platform::headless::queueMouseDown();

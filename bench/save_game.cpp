@@ -8,6 +8,8 @@
 //   bench_save_game [--runs N]
 //
 // The pictures come from the data tree (TESSARO_DATA, or the one the build generates).
+#include "BenchSupport.h"
+
 #include "cutting/CutPuzzle.h"
 #include "cutting/TKreatorKlockow.h"
 #include "cutting/TRozcinacz.h"
@@ -39,16 +41,9 @@ const PictureSet sets[] = {{"gfx/puzzle/obr1.jpg", 4, 3, 1},
                            {"gfx/puzzle/obr3.jpg", 6, 5, 2},
                            {"gfx/puzzle/obr2.jpg", 10, 8, 4}};
 
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using bench::Clock;
+using bench::median;
+using bench::msSince;
 
 } // namespace
 
