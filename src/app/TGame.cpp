@@ -296,7 +296,8 @@ void TGame::checkContinue() {
     TContinuable saved;
     std::string why;
     canContinue = profile && profile->exists() && readContinuable(saved, why);
-    // Reading a saved game of many pieces parses a large file; the menu keeps none of it.
+    // The menu keeps nothing of a puzzle it returns from, nor of the saved game just parsed (a large
+    // file for many pieces): what they held goes back to the system.
     platform::returnFreedMemory();
     if (canContinue && refusedSavedGame != 0 && savedGameFingerprint() == refusedSavedGame) canContinue = false;
     // Shown with the other buttons: not before they have arrived.

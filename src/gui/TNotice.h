@@ -21,8 +21,6 @@ class TNotice {
     void hide();
     void update();
     void draw() const;
-    // Still to be seen, or fading.
-    bool active() const { return alpha > 0 || alphaTarget > 0; }
     // The text as drawn: broken into lines that fit the plate (in the current font).
     std::vector<std::string> lines() const;
 };

@@ -94,6 +94,7 @@ int componentsOf(JpegColours colours) {
         info.comp_info[0].v_samp_factor = 1;
     }
     if (how.progressive) jpeg_simple_progression(&info);
+    if (how.optimisedCoding) info.optimize_coding = TRUE;
     jpeg_start_compress(&info, TRUE);
     for (const auto& segment : how.app1)
         jpeg_write_marker(&info, JPEG_APP0 + 1, segment.data(), static_cast<unsigned>(segment.size()));
@@ -271,14 +272,24 @@ std::vector<uint8_t> encodePng(int width, int height, const PictureRowSource& ro
     return out;
 }
 
+namespace {
+
+// The rows of a pixmap, for the encoders.
+PictureRowSource rowsOf(const Pixmap& pixmap) {
+    return [&pixmap](int y, uint32_t* row) {
+        const auto width = static_cast<size_t>(pixmap.width());
+        std::copy_n(pixmap.data() + static_cast<size_t>(y) * width, width, row);
+    };
+}
+
+} // namespace
+
+std::vector<uint8_t> encodeJpeg(const Pixmap& pixmap, const JpegWriting& how) {
+    return encodeJpeg(pixmap.width(), pixmap.height(), rowsOf(pixmap), how);
+}
+
 std::vector<uint8_t> encodePng(const Pixmap& pixmap, const PngWriting& how) {
-    const int width = pixmap.width();
-    return encodePng(
-        width, pixmap.height(),
-        [&](int y, uint32_t* row) {
-            std::copy_n(pixmap.data() + static_cast<size_t>(y) * width, static_cast<size_t>(width), row);
-        },
-        how);
+    return encodePng(pixmap.width(), pixmap.height(), rowsOf(pixmap), how);
 }
 
 std::map<std::string, std::string> readPngText(const std::vector<uint8_t>& bytes) {

@@ -23,6 +23,7 @@ struct JpegWriting {
     enum class Colours { rgb, grey, cmyk, ycck } colours = Colours::rgb;
     bool progressive = false;
     bool halfColourResolution = true; // 4:2:0, as cameras write
+    bool optimisedCoding = false;     // Huffman tables made for the picture: smaller, the same pixels
     // Contents of APP1 segments written after the header (EXIF data starts "Exif\0\0").
     std::vector<std::vector<uint8_t>> app1;
 };
@@ -41,6 +42,7 @@ std::vector<uint8_t> encodeJpeg(int width, int height, const PictureRowSource& r
                                 const JpegWriting& how = {});
 std::vector<uint8_t> encodePng(int width, int height, const PictureRowSource& rows,
                                const PngWriting& how = {});
+std::vector<uint8_t> encodeJpeg(const Pixmap& pixmap, const JpegWriting& how = {});
 std::vector<uint8_t> encodePng(const Pixmap& pixmap, const PngWriting& how = {});
 
 // The tEXt chunks before a PNG's image data; empty for anything else, damaged data included.

@@ -1,5 +1,6 @@
 // PNG (libpng) and JPEG (libjpeg) reading and writing for pixmaps.
 #include "platform/Files.h"
+#include "platform/PictureEncoders.h"
 #include "platform/Pixmap.h"
 #include "platform/internal/JpegError.h"
 
@@ -107,44 +108,12 @@ bool savePng(const Pixmap& pixmap, const std::string& path) {
 }
 
 bool saveJpeg(const Pixmap& pixmap, const std::string& path, int quality) {
-    jpeg_compress_struct info;
-    internal::JpegError error;
-    info.err = internal::useJpegError(error, false);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    std::vector<uint8_t> row(static_cast<size_t>(pixmap.width()) * 3);
-    if (setjmp(error.jump)) {
-        jpeg_destroy_compress(&info);
-        std::free(buffer);
-        return false;
-    }
-    jpeg_create_compress(&info);
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = static_cast<JDIMENSION>(pixmap.width());
-    info.image_height = static_cast<JDIMENSION>(pixmap.height());
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, quality, TRUE);
-    info.comp_info[0].h_samp_factor = 1; // 4:4:4 keeps fine colour detail crisp
-    info.comp_info[0].v_samp_factor = 1;
-    info.optimize_coding = TRUE;
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height) {
-        const uint32_t* in = pixmap.data() + static_cast<size_t>(info.next_scanline) * pixmap.width();
-        for (int x = 0; x < pixmap.width(); ++x) {
-            row[x * 3] = static_cast<uint8_t>(redOf(in[x]));
-            row[x * 3 + 1] = static_cast<uint8_t>(greenOf(in[x]));
-            row[x * 3 + 2] = static_cast<uint8_t>(blueOf(in[x]));
-        }
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    std::vector<uint8_t> bytes(buffer, buffer + size);
-    jpeg_destroy_compress(&info);
-    std::free(buffer);
-    return saveBytes(path, bytes);
+    JpegWriting how;
+    how.quality = quality;
+    how.halfColourResolution = false; // 4:4:4 keeps fine colour detail crisp
+    how.optimisedCoding = true;
+    const std::vector<uint8_t> bytes = encodeJpeg(pixmap, how);
+    return !bytes.empty() && saveBytes(path, bytes);
 }
 
 } // namespace platform

@@ -172,7 +172,6 @@ void TPuzzelGame::releasePuzzle() {
     picture = nullptr;
     endWindow.picture = nullptr;
     notice.hide();
-    platform::returnFreedMemory();
 }
 
 void TPuzzelGame::update() {

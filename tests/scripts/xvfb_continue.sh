@@ -7,26 +7,11 @@
 # go to <build>/test-frames/continue-*.png.
 # Arguments: <build dir> <source dir> <data dir>
 set -uo pipefail
-build=$1
-source=$2
-data=$3
-game="$source/build/release/tessaro"
-[ -x "$game" ] || game="$build/tessaro"
-
-for tool in xvfb-run xdotool xprop openbox wmctrl import compare convert; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "skipped: $tool is not installed"
-        exit 0
-    fi
-done
-
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-shots="$build/test-frames"
-mkdir -p "$shots"
-export HOME="$home" TESSARO_DATA="$data" SHOTS="$shots"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb_setup.sh" "$@"
+skip_without xvfb-run xdotool xprop openbox wmctrl import compare convert
+own_home
 unset SDL_VIDEODRIVER
-export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
+export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
 
 xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1024x768x24 -br" bash -s "$game" \
     "$source/tests/scripts/lib/game_window.sh" <<'SCRIPT'

@@ -7,26 +7,11 @@
 # game ends with status 0. Screenshots go to <build>/test-frames/own-*.png.
 # Arguments: <build dir> <source dir> <data dir>
 set -uo pipefail
-build=$1
-source=$2
-data=$3
-game="$source/build/release/tessaro"
-[ -x "$game" ] || game="$build/tessaro"
-
-for tool in xvfb-run xdotool import compare convert; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "skipped: $tool is not installed"
-        exit 0
-    fi
-done
-
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-shots="$build/test-frames"
-mkdir -p "$shots"
-export HOME="$home" TESSARO_DATA="$data" SHOTS="$shots"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb_setup.sh" "$@"
+skip_without xvfb-run xdotool import compare convert
+own_home
 unset SDL_VIDEODRIVER
-export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
+export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
 
 # A photo-like picture from outside the game's folders, larger than the board.
 mkdir -p "$home/Photos"

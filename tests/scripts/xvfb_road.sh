@@ -8,28 +8,12 @@
 # screenshot of every screen goes to <build>/test-frames/road-*.png.
 # Arguments: <build dir> <source dir> <data dir>
 set -uo pipefail
-build=$1
-source=$2
-data=$3
-game="$source/build/release/tessaro"
-[ -x "$game" ] || game="$build/tessaro"
-
-for tool in xvfb-run xdotool import compare; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "skipped: $tool is not installed"
-        exit 0
-    fi
-done
-
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-shots="$build/test-frames"
-mkdir -p "$shots"
-export HOME="$home" TESSARO_DATA="$data" SHOTS="$shots"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb_setup.sh" "$@"
+skip_without xvfb-run xdotool import compare
+own_home
 unset SDL_VIDEODRIVER
 export SDL_RENDER_DRIVER=opengl
 export SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS=detect_leaks=0
 
 xvfb-run -a -s "-screen 0 800x600x24" bash -s "$game" "$source/tests/scripts/lib/game_window.sh" <<'SCRIPT'
 set -u
